@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/engine_system.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/type_info.hpp"
+#include "platform/core/world.hpp"
+
+namespace rw {
+
+/// The engine: the world of objects, the clocks, the scene manager and the systems, stepped a frame at a time.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    World& world() { return m_world; }
+    const World& world() const { return m_world; }
+    Time& time() { return m_time; }
+    const Time& time() const { return m_time; }
+    SceneManager& scenes() { return m_scenes; }
+    TypeRegistry& types() { return m_types; }
+
+    /// Runs one frame of `realSeconds` of real time (see frame_loop.cpp for the order).
+    void frame(float realSeconds);
+    /// Called between the late update and the end of the frame (drawing reads the scene there).
+    std::function<void()> onRender;
+
+    /// Systems, one per type, stepped in the order they were added.
+    template <class T>
+    T& addSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        m_systemsByType[std::type_index(typeid(T))] = system.get();
+        m_systems.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* system() const {
+        auto it = m_systemsByType.find(std::type_index(typeid(T)));
+        return it == m_systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    /// Application-wide services that are not stepped (store, device, ...), one per type, not owned.
+    template <class T>
+    void provide(T* service) { m_services[std::type_index(typeid(T))] = service; }
+    template <class T>
+    T* service() const {
+        auto it = m_services.find(std::type_index(typeid(T)));
+        return it == m_services.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+private:
+    TypeRegistry m_types;
+    Time m_time;
+    World m_world;
+    SceneManager m_scenes;
+    double m_fixedAccumulator = 0;
+    std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    std::unordered_map<std::type_index, EngineSystem*> m_systemsByType;
+    std::unordered_map<std::type_index, void*> m_services;
+};
+
+}  // namespace rw

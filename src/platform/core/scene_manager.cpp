@@ -1,0 +1,111 @@
+#include "platform/core/scene_manager.hpp"
+
+#include <exception>
+
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+
+namespace rw {
+
+const SceneEntry* SceneManager::entry(int index) const {
+    for (const auto& e : m_entries)
+        if (e.index == index) return &e;
+    return nullptr;
+}
+
+const SceneEntry* SceneManager::entry(const std::string& name) const {
+    for (const auto& e : m_entries)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+bool SceneManager::loadScene(int index) {
+    return !request(entry(index), "index " + std::to_string(index), false)->failed;
+}
+
+bool SceneManager::loadScene(const std::string& name) { return !request(entry(name), "'" + name + "'", false)->failed; }
+
+std::shared_ptr<const AsyncLoad> SceneManager::loadSceneAsync(int index) {
+    return request(entry(index), "index " + std::to_string(index), true);
+}
+
+std::shared_ptr<const AsyncLoad> SceneManager::loadSceneAsync(const std::string& name) {
+    return request(entry(name), "'" + name + "'", true);
+}
+
+std::shared_ptr<const AsyncLoad> SceneManager::request(const SceneEntry* e, const std::string& what, bool async) {
+    auto status = std::make_shared<AsyncLoad>();
+    if (!e || !m_reader) {
+        status->failed = status->isDone = true;
+        status->error = e ? "no scene reader" : "scene " + what + " is not in the build list";
+        log::error("load scene: {}", status->error);
+        return status;
+    }
+    if (m_pending) {
+        // The newer request wins, as it would if both ran: the last scene loaded is the one that stays.
+        m_pending->status->failed = m_pending->status->isDone = true;
+        m_pending->status->error = "superseded by a later load";
+    }
+    m_pending = std::make_unique<Pending>(Pending{*e, async, nullptr, status});
+    return status;
+}
+
+void SceneManager::fail(Pending& p, const std::string& error) {
+    p.status->failed = p.status->isDone = true;
+    p.status->error = error;
+    log::error("load scene '{}': {}", p.entry.name, error);
+}
+
+void SceneManager::endOfFrame() {
+    if (!m_pending) return;
+    Pending& p = *m_pending;
+    try {
+        if (!p.prepared) p.prepared = m_reader->prepare(p.entry);
+        if (p.async) {
+            const bool done = p.prepared->advance();
+            p.status->progress = 0.9f * p.prepared->progress();
+            if (!done) return;
+        } else {
+            while (!p.prepared->advance()) {
+            }
+        }
+    } catch (const std::exception& e) {
+        fail(p, e.what());
+        m_pending.reset();
+        return;
+    }
+    std::unique_ptr<Pending> taken = std::move(m_pending);
+    activate(*taken);
+}
+
+void SceneManager::activate(Pending& p) {
+    if (onUnloading) onUnloading();
+    m_world.unloadScene();
+    m_active = p.entry;
+    m_world.beginBatch();
+    try {
+        p.prepared->instantiate(m_world);
+    } catch (const std::exception& e) {
+        log::error("load scene '{}': {}", p.entry.name, e.what());
+    }
+    m_world.endBatch();
+    p.status->progress = 1;
+    p.status->isDone = true;
+    if (onLoaded) onLoaded();
+}
+
+std::optional<std::string> SceneManager::loadNow(const SceneEntry& e) {
+    if (!m_reader) return "no scene reader";
+    Pending p{e, false, nullptr, std::make_shared<AsyncLoad>()};
+    try {
+        p.prepared = m_reader->prepare(e);
+        while (!p.prepared->advance()) {
+        }
+    } catch (const std::exception& ex) {
+        return std::string(ex.what());
+    }
+    activate(p);
+    return std::nullopt;
+}
+
+}  // namespace rw

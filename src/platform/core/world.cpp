@@ -1,0 +1,394 @@
+#include "platform/core/world.hpp"
+
+#include <algorithm>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+
+namespace rw {
+
+namespace {
+// Component ids are process-wide and never reused, so a weak reference outlives even its world safely.
+std::unordered_map<uint64_t, Component*>& liveRegistry() {
+    static std::unordered_map<uint64_t, Component*> registry;
+    return registry;
+}
+uint64_t g_nextComponentId = 1;
+uint64_t g_nextObjectSerial = 1;
+}  // namespace
+
+Component* liveComponent(uint64_t id) {
+    auto it = liveRegistry().find(id);
+    return it == liveRegistry().end() ? nullptr : it->second;
+}
+
+World::World(Engine& engine) : m_engine(&engine), m_scheduler(*this) { m_slots.emplace_back(); }
+
+World::~World() { clear(); }
+
+GameObject& World::create(std::string name, GameObject* parent) {
+    uint32_t slot;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        slot = uint32_t(m_slots.size());
+        m_slots.emplace_back();
+    }
+    Slot& s = m_slots[slot];
+    s.object = std::make_unique<GameObject>(*this, ObjectRef{slot, s.generation}, std::move(name));
+    GameObject& o = *s.object;
+    o.m_serial = g_nextObjectSerial++;
+    ++m_liveCount;
+    if (parent) {
+        o.m_parent = parent->ref();
+        parent->m_children.push_back(o.ref());
+    }
+    o.m_activeInHierarchy = parent ? parent->activeInHierarchy() : true;
+    indexName(o);
+    indexTag(o);
+    return o;
+}
+
+GameObject* World::get(ObjectRef ref) const {
+    if (ref.slot == 0 || ref.slot >= m_slots.size()) return nullptr;
+    const Slot& s = m_slots[ref.slot];
+    return s.generation == ref.generation ? s.object.get() : nullptr;
+}
+
+GameObject* World::find(std::string_view name) const {
+    GameObject* best = nullptr;
+    auto range = m_byName.equal_range(std::string(name));
+    for (auto it = range.first; it != range.second; ++it) {
+        GameObject* o = m_slots[it->second].object.get();
+        if (o && o->activeInHierarchy() && (!best || o->m_serial < best->m_serial)) best = o;
+    }
+    return best;
+}
+
+GameObject* World::findIncludingInactive(std::string_view name) const {
+    GameObject* best = nullptr;
+    auto range = m_byName.equal_range(std::string(name));
+    for (auto it = range.first; it != range.second; ++it) {
+        GameObject* o = m_slots[it->second].object.get();
+        if (o && (!best || o->m_serial < best->m_serial)) best = o;
+    }
+    return best;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    GameObject* best = nullptr;
+    auto range = m_byTag.equal_range(std::string(tag));
+    for (auto it = range.first; it != range.second; ++it) {
+        GameObject* o = m_slots[it->second].object.get();
+        if (o && o->activeInHierarchy() && (!best || o->m_serial < best->m_serial)) best = o;
+    }
+    return best;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    auto range = m_byTag.equal_range(std::string(tag));
+    for (auto it = range.first; it != range.second; ++it) {
+        GameObject* o = m_slots[it->second].object.get();
+        if (o && o->activeInHierarchy()) out.push_back(o);
+    }
+    std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->m_serial < b->m_serial; });
+    return out;
+}
+
+void World::indexName(GameObject& o) { m_byName.emplace(o.m_name, o.m_ref.slot); }
+void World::indexTag(GameObject& o) { m_byTag.emplace(o.m_tag, o.m_ref.slot); }
+
+void World::unindexName(GameObject& o) {
+    auto range = m_byName.equal_range(o.m_name);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == o.m_ref.slot) {
+            m_byName.erase(it);
+            return;
+        }
+}
+
+void World::unindexTag(GameObject& o) {
+    auto range = m_byTag.equal_range(o.m_tag);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == o.m_ref.slot) {
+            m_byTag.erase(it);
+            return;
+        }
+}
+
+void World::registerComponent(Component& c) {
+    c.m_id = g_nextComponentId++;
+    liveRegistry()[c.m_id] = &c;
+    m_components[c.m_id] = &c;
+    m_all.push_back(&c);
+    if (m_batchDepth > 0)
+        m_batch.push_back(&c);
+    else
+        wake(c);
+}
+
+Component* World::component(uint64_t id) const {
+    auto it = m_components.find(id);
+    return it == m_components.end() ? nullptr : it->second;
+}
+
+void World::wake(Component& c) {
+    if (c.m_pendingDestroy || !c.m_object->activeInHierarchy()) return;
+    const uint64_t id = c.m_id;
+    if (!c.m_awoken) {
+        c.m_awoken = true;
+        c.awake();
+        if (!component(id)) return;
+    }
+    if (c.m_enabled && !c.m_enabledCalled && c.m_object->activeInHierarchy()) {
+        c.m_enabledCalled = true;
+        c.onEnable();
+    }
+    if (!c.m_started) m_toStart.push_back(&c);
+}
+
+void World::beginBatch() { ++m_batchDepth; }
+
+void World::endBatch() {
+    if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+    std::vector<Component*> batch;
+    batch.swap(m_batch);
+    std::vector<uint64_t> ids;
+    ids.reserve(batch.size());
+    for (Component* c : batch) ids.push_back(c->m_id);
+    for (uint64_t id : ids)
+        if (Component* c = component(id)) wake(*c);
+}
+
+void World::activationChanged(GameObject& object, bool nowActive) {
+    for (size_t i = 0; i < object.m_components.size(); ++i) {
+        Component& c = *object.m_components[i];
+        if (c.m_pendingDestroy) continue;
+        if (nowActive) {
+            if (m_batchDepth > 0 && !c.m_awoken) continue;  // the batch wakes it
+            wake(c);
+        } else {
+            if (c.m_enabledCalled) {
+                c.m_enabledCalled = false;
+                c.onDisable();
+            }
+            // Routines belong to active objects: deactivation ends them, as engines of this kind do.
+            m_scheduler.stopRoutines(c.m_id);
+        }
+        if (!object.activeInHierarchy() && nowActive) break;  // a callback switched it off again
+    }
+}
+
+void World::enableChanged(Component& c) {
+    if (!c.m_awoken || c.m_pendingDestroy || !c.m_object->activeInHierarchy()) return;
+    if (c.m_enabled && !c.m_enabledCalled) {
+        c.m_enabledCalled = true;
+        c.onEnable();
+        if (!c.m_started) m_toStart.push_back(&c);
+    } else if (!c.m_enabled && c.m_enabledCalled) {
+        c.m_enabledCalled = false;
+        c.onDisable();
+    }
+}
+
+void World::runStarts() {
+    while (!m_toStart.empty()) {
+        std::vector<uint64_t> ids;
+        for (Component* c : m_toStart) ids.push_back(c->m_id);
+        m_toStart.clear();
+        for (uint64_t id : ids) {
+            Component* c = component(id);
+            if (!c || c->m_started || c->m_pendingDestroy || !c->isActiveAndEnabled()) continue;
+            c->m_started = true;
+            c->start();
+        }
+    }
+}
+
+void World::fixedUpdate() {
+    for (size_t i = 0; i < m_all.size(); ++i) {
+        Component* c = m_all[i];
+        if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->fixedUpdate();
+    }
+}
+
+void World::update() {
+    for (size_t i = 0; i < m_all.size(); ++i) {
+        Component* c = m_all[i];
+        if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->update();
+    }
+}
+
+void World::lateUpdate() {
+    for (size_t i = 0; i < m_all.size(); ++i) {
+        Component* c = m_all[i];
+        if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->lateUpdate();
+    }
+}
+
+void World::dispatchContact(ObjectRef target, ContactKind kind, const Contact& contact) {
+    GameObject* o = get(target);
+    if (!o || !o->activeInHierarchy()) return;
+    std::vector<uint64_t> ids;
+    for (const auto& c : o->m_components) ids.push_back(c->m_id);
+    for (uint64_t id : ids) {
+        Component* c = component(id);
+        if (!c || c->m_pendingDestroy) continue;
+        if (!get(target) || !o->activeInHierarchy()) return;  // a callback deactivated or destroyed it
+        switch (kind) {
+            case ContactKind::TriggerEnter: c->onTriggerEnter(contact); break;
+            case ContactKind::TriggerStay: c->onTriggerStay(contact); break;
+            case ContactKind::TriggerExit: c->onTriggerExit(contact); break;
+            case ContactKind::CollisionEnter: c->onCollisionEnter(contact); break;
+            case ContactKind::CollisionStay: c->onCollisionStay(contact); break;
+            case ContactKind::CollisionExit: c->onCollisionExit(contact); break;
+        }
+    }
+}
+
+void World::destroy(GameObject& object) {
+    if (object.m_pendingDestroy) return;
+    std::vector<GameObject*> subtree;
+    collectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->m_pendingDestroy = true;
+        for (auto& c : o->m_components) c->m_pendingDestroy = true;
+    }
+    m_pendingObjects.push_back(object.ref());
+}
+
+void World::destroy(Component& component) {
+    if (component.m_pendingDestroy) return;
+    component.m_pendingDestroy = true;
+    m_pendingComponents.push_back(component.m_id);
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+    GameObject* r = object.root();
+    r->m_keepAcrossLoads = true;
+}
+
+bool World::keptAcrossLoads(const GameObject& object) const {
+    const GameObject* o = &object;
+    while (const GameObject* p = o->parent()) o = p;
+    return o->m_keepAcrossLoads;
+}
+
+void World::collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (ObjectRef ref : object.m_children)
+        if (GameObject* child = get(ref)) collectSubtree(*child, out);
+}
+
+void World::removeComponentNow(Component& c) {
+    const uint64_t id = c.m_id;
+    if (c.m_enabledCalled) {
+        c.m_enabledCalled = false;
+        c.onDisable();
+    }
+    if (c.m_awoken) c.onDestroy();
+    m_scheduler.drop(id);
+    liveRegistry().erase(id);
+    m_components.erase(id);
+    auto it = std::find(m_all.begin(), m_all.end(), &c);
+    if (it != m_all.end()) {
+        *it = nullptr;
+        ++m_holes;
+    }
+    std::erase(m_toStart, &c);
+    std::erase(m_batch, &c);
+    auto& list = c.m_object->m_components;
+    for (auto lit = list.begin(); lit != list.end(); ++lit)
+        if (lit->get() == &c) {
+            list.erase(lit);
+            break;
+        }
+}
+
+void World::destroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    collectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->m_pendingDestroy = true;
+        for (auto& c : o->m_components) c->m_pendingDestroy = true;
+    }
+    // Callbacks first, while every object of the subtree can still be looked at.
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component& c = *o->m_components[i];
+            if (c.m_enabledCalled) {
+                c.m_enabledCalled = false;
+                c.onDisable();
+            }
+        }
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->m_components.size(); ++i)
+            if (o->m_components[i]->m_awoken) o->m_components[i]->onDestroy();
+    if (GameObject* p = object.parent()) std::erase(p->m_children, object.ref());
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto& c : o->m_components) {
+            m_scheduler.drop(c->m_id);
+            liveRegistry().erase(c->m_id);
+            m_components.erase(c->m_id);
+            auto at = std::find(m_all.begin(), m_all.end(), c.get());
+            if (at != m_all.end()) {
+                *at = nullptr;
+                ++m_holes;
+            }
+            std::erase(m_toStart, c.get());
+            std::erase(m_batch, c.get());
+        }
+        unindexName(*o);
+        unindexTag(*o);
+        const uint32_t slot = o->m_ref.slot;
+        m_slots[slot].object.reset();
+        ++m_slots[slot].generation;
+        m_freeSlots.push_back(slot);
+        --m_liveCount;
+    }
+}
+
+void World::flushDestroyed() {
+    // onDestroy may destroy more; keep going until nothing is pending.
+    while (!m_pendingComponents.empty() || !m_pendingObjects.empty()) {
+        std::vector<uint64_t> comps;
+        comps.swap(m_pendingComponents);
+        for (uint64_t id : comps)
+            if (Component* c = component(id)) removeComponentNow(*c);
+        std::vector<ObjectRef> objects;
+        objects.swap(m_pendingObjects);
+        for (ObjectRef ref : objects)
+            if (GameObject* o = get(ref)) destroyNow(*o);
+    }
+    if (m_holes > m_all.size() / 4 || m_holes > 256) {
+        std::erase(m_all, nullptr);
+        m_holes = 0;
+    }
+}
+
+std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& s : m_slots)
+        if (s.object && s.object->m_parent.isNone()) out.push_back(s.object.get());
+    std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->m_serial < b->m_serial; });
+    return out;
+}
+
+void World::unloadScene() {
+    for (GameObject* r : roots())
+        if (!r->m_keepAcrossLoads && get(r->ref())) destroy(*r);
+    flushDestroyed();
+}
+
+void World::clear() {
+    for (GameObject* r : roots())
+        if (get(r->ref())) destroy(*r);
+    flushDestroyed();
+    std::erase(m_all, nullptr);
+    m_holes = 0;
+}
+
+}  // namespace rw
