@@ -479,6 +479,7 @@ void PhysicsScene::sync() {
 void PhysicsScene::step(float seconds) {
     if (!(seconds > 0)) return;
     sync();
+    for (const auto& [key, hook] : m_stepHooks) hook(seconds);  // hooks run no game code: the map stays as it is
     const int substeps = std::max(1, int(std::ceil(seconds / m_maxSubstep - 1e-4f)));
     const btScalar h = seconds / btScalar(substeps);
     for (int i = 0; i < substeps; ++i) m_dynamics->stepSimulation(h, 0, h);
@@ -705,13 +706,12 @@ bool PhysicsScene::layersCollide(int a, int b) const {
 bool PhysicsScene::raycast(Vec3 from, Vec3 to, const RayQuery& query, RayHit& hit) {
     if (!finite(from) || !finite(to) || from == to) return false;
     flushArrivals();
-    QueryRayCallback cb(toBt(from), toBt(to), query);
-    m_dynamics->rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-    if (!cb.hasHit()) return false;
-    hit.point = toRw(cb.m_hitPointWorld);
-    hit.normal = glm::normalize(toRw(cb.m_hitNormalWorld));
-    hit.distance = glm::length(to - from) * float(cb.m_closestHitFraction);
-    hit.object = entryOf(cb.m_collisionObject)->owner;
+    ClosestRay ray;
+    if (!closestRay(*m_dynamics, toBt(from), toBt(to), query, ray)) return false;
+    hit.point = toRw(ray.point);
+    hit.normal = toRw(ray.normal);
+    hit.distance = glm::length(to - from) * float(ray.fraction);
+    hit.object = entryOf(ray.object)->owner;
     return true;
 }
 
@@ -740,6 +740,8 @@ void PhysicsScene::attachAction(BodyRecord& r, btActionInterface& action) {
     r.actions.push_back(&action);
     if (r.inWorld) m_dynamics->addAction(&action);
 }
+
+void PhysicsScene::setStepHook(uint64_t key, std::function<void(float)> hook) { m_stepHooks[key] = std::move(hook); }
 
 void PhysicsScene::detachAction(btActionInterface& action) {
     for (auto& b : m_bodies) {
