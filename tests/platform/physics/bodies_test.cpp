@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_fixture.hpp"
 
 using namespace rw;
@@ -122,6 +124,51 @@ TEST(Bodies, CollidersBelowABodyMoveWithIt) {
     f.steps(1);
     EXPECT_FALSE(f.physics.raycastDown({0, 10, 1.5f}, 8.4f)) << "nothing left where the cab was";
     EXPECT_TRUE(f.physics.raycastDown({0, 10, 5}, 20));
+}
+
+TEST(Bodies, SleepingBodiesWakeWhenTheWorldAroundThemChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsFixture&, GameObject& shelf, GameObject& crate)> act;
+        std::function<bool(const GameObject& crate)> woke;
+    };
+    const auto fell = [](const GameObject& c) { return c.position().y < 1.f; };
+    const std::vector<Case> cases = {
+        {"its shelf is switched off", [](PhysicsFixture&, GameObject& s, GameObject&) { s.setActive(false); }, fell},
+        {"its shelf's collider is disabled",
+         [](PhysicsFixture&, GameObject& s, GameObject&) { s.getComponent<BoxCollider>()->setEnabled(false); }, fell},
+        {"its shelf is moved away",
+         [](PhysicsFixture&, GameObject& s, GameObject&) { s.setPosition(s.position() + Vec3(10, 0, 0)); }, fell},
+        {"a wall is put where it stands",
+         [](PhysicsFixture& f, GameObject&, GameObject&) { f.box("Wall", {0.6f, 2, 0}, {0.6f, 2, 3}); },
+         [](const GameObject& c) { return c.position().x < -0.1f; }},
+        {"a kinematic pusher drives into it",
+         [](PhysicsFixture& f, GameObject&, GameObject&) {
+             GameObject& p = f.bodyBox("pusher", {3, 2, 0}, {1, 1, 1}, 1, true);
+             for (int i = 0; i < 35; ++i) {
+                 p.setPosition(p.position() - Vec3(0.1f, 0, 0));
+                 f.steps(1);
+             }
+         },
+         [](const GameObject& c) { return c.position().x < -0.5f; }},
+        {"it is given a velocity",
+         [](PhysicsFixture&, GameObject&, GameObject& c) { c.getComponent<Rigidbody>()->setVelocity({0, 3, 0}); },
+         [](const GameObject& c) { return c.position().y > 2.2f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsFixture f;
+        f.ground();
+        GameObject& shelf = f.box("Shelf", {0, 1, 0}, {2, 1, 2});  // top at 1.5
+        GameObject& crate = f.bodyBox("Crate", {0, 2, 0}, {1, 1, 1}, 10);
+        f.steps(150);
+        const uint64_t version = crate.transformVersion();
+        f.steps(5);
+        ASSERT_EQ(crate.transformVersion(), version) << "at rest, the crate has gone to sleep";
+        c.act(f, shelf, crate);
+        f.steps(15);
+        EXPECT_TRUE(c.woke(crate)) << "crate at " << crate.position().x << ", " << crate.position().y;
+    }
 }
 
 }  // namespace

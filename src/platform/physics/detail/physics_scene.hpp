@@ -104,6 +104,9 @@ private:
     btTransform localOnBody(const ColliderRecord& record, const GameObject& object, const BodyRecord& body) const;
     uint64_t relativeVersion(const GameObject& object, const BodyRecord& body) const;
     void reportBadPose(const GameObject& object);
+    /// Wakes the sleeping bodies near this object: something they rest on or against is changing.
+    void wakeAround(const btCollisionObject& object);
+    void setSleepRule(BodyRecord& record);
     void park(BodyRecord& record);
     void park(ColliderRecord& record);
 
