@@ -172,3 +172,92 @@ TEST(Bodies, SleepingBodiesWakeWhenTheWorldAroundThemChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Bodies, SettersActAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody&)> set;  // called every step for a second
+        std::function<void(const GameObject&, const Rigidbody&)> check;
+        bool gravity = false;
+    };
+    const std::vector<Case> cases = {
+        {"a force of its weight upwards holds it up",
+         [](Rigidbody& rb) { rb.addForce({0, 9.81f * 10, 0}); },
+         [](const GameObject& o, const Rigidbody&) { EXPECT_NEAR(o.position().y, 5.f, 1e-3f); }, true},
+        {"no gravity", [](Rigidbody& rb) { rb.setUseGravity(false); },
+         [](const GameObject& o, const Rigidbody&) { EXPECT_NEAR(o.position().y, 5.f, 1e-4f); }, true},
+        {"an impulse of 10 N s gives 10 kg 1 m/s",
+         [](Rigidbody& rb) {
+             if (rb.velocity().x == 0) rb.addImpulse({10, 0, 0});
+         },
+         [](const GameObject&, const Rigidbody& rb) { EXPECT_NEAR(rb.velocity().x, 1.f, 1e-3f); }},
+        {"a heavier body takes the same impulse more slowly",
+         [](Rigidbody& rb) {
+             rb.setMass(40);
+             if (rb.velocity().x == 0) rb.addImpulse({10, 0, 0});
+         },
+         [](const GameObject&, const Rigidbody& rb) { EXPECT_NEAR(rb.velocity().x, 0.25f, 1e-3f); }},
+        {"spin", [](Rigidbody& rb) { rb.setAngularVelocity({0, 2, 0}); },
+         [](const GameObject& o, const Rigidbody& rb) {
+             EXPECT_NEAR(rb.angularVelocity().y, 2.f, 0.05f);
+             EXPECT_GT(std::fabs(o.forward().x), 0.5f);
+         }},
+        {"angular drag slows the spin",
+         [](Rigidbody& rb) {
+             rb.setAngularDrag(3);
+             if (rb.angularVelocity().y == 0) rb.setAngularVelocity({0, 2, 0});
+         },
+         [](const GameObject&, const Rigidbody& rb) { EXPECT_LT(rb.angularVelocity().y, 2.f * std::exp(-2.f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsFixture f;
+        GameObject& o = f.bodyBox("b", {0, 5, 0}, {1, 1, 1}, 10);
+        auto* rb = o.getComponent<Rigidbody>();
+        rb->useGravity = c.gravity;
+        f.steps(1);
+        o.setPosition({0, 5, 0});
+        rb->setVelocity(Vec3(0));
+        for (int i = 0; i < 33; ++i) {
+            c.set(*rb);
+            f.steps(1);
+        }
+        c.check(o, *rb);
+    }
+}
+
+TEST(Bodies, LayersThatDoNotMeetPassThrough) {
+    PhysicsFixture f;
+    f.ground();
+    GameObject& ghost = f.bodyBox("ghost", {0, 2, 0}, {1, 1, 1});
+    ghost.setLayer(5);
+    GameObject& crate = f.bodyBox("crate", {3, 2, 0}, {1, 1, 1});
+    f.physics.setLayersCollide(0, 5, false);
+    EXPECT_FALSE(f.physics.layersCollide(5, 0));
+    f.steps(60);
+    EXPECT_LT(ghost.position().y, -1.f) << "fell through the ground";
+    EXPECT_NEAR(crate.position().y, 0.5f, 0.02f);
+
+    f.physics.setLayersCollide(5, 0, true);
+    ghost.setPosition({0, 2, 0});
+    ghost.getComponent<Rigidbody>()->setVelocity(Vec3(0));
+    f.steps(60);
+    EXPECT_NEAR(ghost.position().y, 0.5f, 0.02f) << "meeting again, it lands";
+}
+
+TEST(Bodies, FrozenRotationKeepsABodyUpright) {
+    PhysicsFixture f;
+    f.ground();
+    GameObject& man = f.bodyBox("CapsuleMan", {0, 3, 0}, {0.5f, 2, 0.5f});
+    man.getComponent<Rigidbody>()->freezeRotation = true;
+    f.steps(1);
+    man.getComponent<Rigidbody>()->setAngularVelocity({3, 2, 0});
+    man.getComponent<Rigidbody>()->setVelocity({2, 0, 0});
+    f.steps(60);
+    EXPECT_NEAR(man.up().y, 1.f, 1e-5f);
+    EXPECT_NEAR(man.position().y, 1.f, 0.02f) << "standing on its end";
+}
+
+}  // namespace

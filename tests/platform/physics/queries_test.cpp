@@ -115,6 +115,17 @@ TEST(Queries, RaysMeetGroundSlabsOfAnySizeExactly) {
     }
 }
 
+TEST(Queries, SeeMovedObjectsAfterASync) {
+    PhysicsFixture f;
+    GameObject& box = f.box("Box", {0, 0.5f, 0}, {1, 1, 1});
+    f.steps(1);
+    box.setPosition({5, 0.5f, 0});
+    EXPECT_TRUE(f.physics.raycastDown({0, 10, 0}, 20)) << "until the next step, queries see the last one";
+    f.physics.syncTransforms();
+    EXPECT_FALSE(f.physics.raycastDown({0, 10, 0}, 20));
+    EXPECT_TRUE(f.physics.raycastDown({5, 10, 0}, 20));
+}
+
 TEST(Queries, CapsuleCastStopsAtTheFirstWall) {
     QueryScene s;
     GameObject& wall = s.box("Wall", {-10, 1, 10}, {10, 2, 1});  // near face at z 9.5

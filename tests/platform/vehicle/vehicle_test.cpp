@@ -74,6 +74,8 @@ TEST(Vehicle, SteersToTheSideAskedAndLessAtSpeed) {
     TruckFixture fast;
     fast.ground();
     fast.makeTruck({0, 0, 0});
+    fast.vc->wheelNames.clear();  // this one has its wheels by reference
+    for (const char* n : {"FL", "FR", "RL", "RR"}) fast.vc->wheelObjects.push_back(fast.truck->findChild(n)->ref());
     fast.drive({1, 0, 0, 0}, 12 * kSecond);
     ASSERT_GT(fast.vc->speedKmh(), 60.f);
     fast.drive({1, 0, -1, 0}, 1);

@@ -485,7 +485,7 @@ Vec3 PhysicsScene::angularVelocity(const BodyRecord& r) {
 
 void PhysicsScene::setAngularVelocity(BodyRecord& r, Vec3 w) {
     if (r.kinematic || !finite(w)) return;
-    r.body->setAngularVelocity(toBt(w));
+    r.body->setAngularVelocity(toBt(w) * r.body->getAngularFactor());  // a frozen rotation stays frozen
     r.body->activate(true);
 }
 

@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -17,7 +16,6 @@
 
 namespace rw {
 class Component;
-class Engine;
 class GameObject;
 class World;
 }  // namespace rw

@@ -24,7 +24,7 @@ void DriveVehicle::updateVehicle(btScalar step) {
         setBrake(brakeForce[size_t(i)] * step, i);
     }
     btRaycastVehicle::updateVehicle(step);
-    if (!hold) return;
+    if (!hold || getRigidBody()->isStaticOrKinematicObject()) return;
     btVector3 normal(0, 0, 0);
     for (int i = 0; i < getNumWheels(); ++i) {
         const btWheelInfo::RaycastInfo& ray = getWheelInfo(i).m_raycastInfo;
