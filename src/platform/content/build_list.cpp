@@ -23,6 +23,7 @@ std::vector<SceneEntry> readBuildList(const std::string& path) {
         if (root.key(i).text != "scenes")
             r.fail(root.key(i), "unknown key '" + root.key(i).text + "' of the build list" +
                                     content::suggestName(root.key(i).text, {"scenes"}));
+    if (!root.find("scenes")) r.fail(root, "the build list has no 'scenes'");
     const DocNode& list = *root.find("scenes");
     if (!list.isSequence()) r.fail(list, "scenes: expected a list, found " + content::describeNode(list));
 

@@ -75,6 +75,16 @@ struct Demanding : Component {
     }
 };
 
+/// Relies on a manager another scene made and kept. Its contract also names a float as a reference, a
+/// declaration slip the check must report rather than trip over.
+struct ManagerUser : Component {
+    RW_COMPONENT(ManagerUser)
+    float speed = 0;
+    static void describe(TypeBuilder<ManagerUser>& t) {
+        t.field("speed", &ManagerUser::speed).needsObject("Manager").needsRef("speed");
+    }
+};
+
 inline TypeRegistry testTypes() {
     TypeRegistry types;
     types.add<AllKinds>();
@@ -82,6 +92,7 @@ inline TypeRegistry testTypes() {
     types.add<Spinner>();
     types.add<Keeper>();
     types.add<Demanding>();
+    types.add<ManagerUser>();
     return types;
 }
 
