@@ -71,10 +71,12 @@ void checkContract(const Component& c, const SceneIndex& index, ContractReport& 
 
 }  // namespace
 
-std::vector<std::string> checkScenes(const std::vector<SceneEntry>& scenes, const TypeRegistry& types) {
+std::vector<std::string> checkScenes(const std::vector<SceneEntry>& scenes, const TypeRegistry& types,
+                                     const std::function<void(Engine&)>& setUp) {
     std::vector<std::string> out;
     Engine engine;
     engine.types() = types;
+    if (setUp) setUp(engine);
     std::vector<ComponentSource> placed;
     auto reader = std::make_shared<YamlSceneReader>(engine.types());
     reader->onInstantiated = [&placed](const std::vector<ComponentSource>& sources) { placed = sources; };

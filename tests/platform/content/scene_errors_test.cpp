@@ -145,3 +145,41 @@ TEST(SceneFiles, MissingFileNamesItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// Half-written files are what an editor leaves behind on a crash: at every cut, either a scene or one
+// file:line error, never a crash or a half-made scene.
+TEST(SceneFiles, EveryTruncationLoadsOrNamesItsLine) {
+    const std::string full = R"(prefabs: [parts.yaml]
+objects:
+  - name: A
+    position: [1, 2, 3]
+    components:
+      - {type: AllKinds, tint: "#ff0000", gear: High, targets: [A, B/C, ~], speeds: [1, 2]}
+  - name: B
+    children:
+      - name: C
+        components:
+          - type: Follower
+            target: A
+  - prefab: Truck
+    name: T
+)";
+    TempContent dir;
+    dir.write("prefabs/parts.yaml", kParts);
+    const TypeRegistry types = testTypes();
+    for (size_t cut = 0; cut <= full.size(); ++cut) {
+        const std::string scene = dir.write("scenes/cut.yaml", full.substr(0, cut));
+        Engine engine;
+        try {
+            loadSceneFile(engine.world(), types, scene);
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(scene + ":", 0), 0u) << e.what();
+            EXPECT_GE(e.line(), 1);
+            EXPECT_EQ(engine.world().objectCount(), 0u) << "cut at " << cut;
+        }
+    }
+}
+
+}  // namespace

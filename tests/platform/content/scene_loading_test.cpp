@@ -140,6 +140,9 @@ TEST_F(Loaded, PrefabInstancesWithOverridesFindTheirOwnParts) {
         components:
           - type: Follower
             target: Lead
+  - name: BigTruck
+    prefab: Truck
+    scale: 3
 )");
     const std::string scene = dir.write("scenes/s.yaml", R"(prefabs: [parts.yaml]
 objects:
@@ -159,6 +162,7 @@ objects:
   - prefab: Convoy
   - prefab: Convoy
     name: Convoy2
+  - prefab: BigTruck
 )");
     const std::vector<ComponentSource> sources = loadSceneFile(world, types, scene);
 
@@ -186,6 +190,10 @@ objects:
         EXPECT_EQ(nameOf(object(c + "/Lead").getComponent<Follower>()->target), c + "/Lead/Wheel");
     }
 
+    GameObject& big = object("BigTruck");
+    expectNear(big.localScale(), {3, 3, 3});
+    EXPECT_EQ(nameOf(big.getComponent<Follower>()->target), "BigTruck/Wheel") << "a prefab made of another prefab";
+
     // Template components point at the line placing the instance, overrides at their own entry.
     auto lineOf = [&](const Component* c) {
         for (const auto& s : sources)
@@ -195,7 +203,7 @@ objects:
     EXPECT_EQ(lineOf(first.getComponent<Follower>()), scene + ":3");
     EXPECT_EQ(lineOf(second.getComponent<Spinner>()), scene + ":10");
     EXPECT_EQ(lineOf(second.getComponent<AllKinds>()), scene + ":12");
-    EXPECT_EQ(sources.size(), 2u + 3u + 4u + 4u);
+    EXPECT_EQ(sources.size(), 2u + 3u + 4u + 4u + 2u);
 }
 
 struct ThroughSceneManager : Loaded {
