@@ -21,12 +21,17 @@ const char* kParts = R"(prefabs:
 
 struct ErrorCase {
     const char* name;
-    const char* scene;
+    std::string scene;
     int line;
     const char* message;
     const char* prefab = kParts;  ///< prefabs/parts.yaml
     bool inPrefab = false;        ///< the error names the prefab file, not the scene
 };
+
+/// A scene of one object "A" whose single component entry, written in flow style, is on line 4.
+std::string oneComponent(const std::string& entry) {
+    return "objects:\n  - name: A\n    components:\n      - " + entry + "\n";
+}
 
 const ErrorCase kCases[] = {
     {"malformed", "objects:\n  - name: A\n    position: [1, 2\n", 4, "malformed YAML: end of sequence flow not found"},
@@ -37,36 +42,34 @@ const ErrorCase kCases[] = {
      "unknown key 'postion' of 'A' (did you mean 'position'?)"},
     {"key twice", "objects:\n  - name: A\n    components:\n      - type: Spinner\n        rate: 1\n        rate: 2\n",
      6, "key 'rate' appears twice"},
-    {"unknown type, close", "objects:\n  - name: A\n    components:\n      - type: Spiner\n", 4,
+    {"unknown type, close", oneComponent("type: Spiner"), 4,
      "unknown component type 'Spiner' (did you mean 'Spinner'?)"},
-    {"unknown type, far", "objects:\n  - name: A\n    components:\n      - type: Xylophone\n", 4,
-     "unknown component type 'Xylophone'"},
-    {"component without type", "objects:\n  - name: A\n    components:\n      - rate: 1\n", 4,
-     "component has no 'type'"},
+    {"unknown type, far", oneComponent("type: Xylophone"), 4, "unknown component type 'Xylophone'"},
+    {"component without type", oneComponent("rate: 1"), 4, "component has no 'type'"},
     {"unknown field", "objects:\n  - name: A\n    components:\n      - type: Follower\n        sped: 2\n", 5,
      "unknown field 'sped' of Follower (did you mean 'speed'?)"},
     {"float from text", "objects:\n  - name: A\n    components:\n      - type: Follower\n        speed: fast\n", 5,
      "Follower.speed: expected float, found string 'fast'"},
-    {"quoted number is text", "objects:\n  - name: A\n    components:\n      - type: Follower\n        speed: \"2\"\n", 5,
+    {"quoted number is text", oneComponent("{type: Follower, speed: \"2\"}"), 4,
      "Follower.speed: expected float, found string '2'"},
-    {"int from fraction", "objects:\n  - name: A\n    components:\n      - type: AllKinds\n        count: 1.5\n", 5,
+    {"int from fraction", oneComponent("{type: AllKinds, count: 1.5}"), 4,
      "AllKinds.count: expected int, found number 1.5"},
     {"bool from number", "objects:\n  - name: A\n    active: 1\n", 3, "active of 'A': expected bool, found integer 1"},
     {"vector too short", "objects:\n  - name: A\n    position: [1, 2]\n", 3,
      "position of 'A': expected vector3, found a list of 2 items"},
-    {"vector item", "objects:\n  - name: A\n    components:\n      - type: AllKinds\n        size: [1,\n          x]\n", 6,
+    {"vector item", oneComponent("type: AllKinds\n        size: [1,\n          x]"), 6,
      "AllKinds.size: expected vector2, found string 'x' as item 2"},
-    {"colour channel", "objects:\n  - name: A\n    components:\n      - type: AllKinds\n        tint: [1, 1.5, 0]\n", 5,
+    {"colour channel", oneComponent("{type: AllKinds, tint: [1, 1.5, 0]}"), 4,
      "AllKinds.tint: colour channel 1.5 is outside 0..1"},
-    {"colour hex", "objects:\n  - name: A\n    components:\n      - type: AllKinds\n        tint: \"#12345g\"\n", 5,
+    {"colour hex", oneComponent("{type: AllKinds, tint: \"#12345g\"}"), 4,
      "AllKinds.tint: expected colour, found string '#12345g'"},
-    {"enum name", "objects:\n  - name: A\n    components:\n      - type: AllKinds\n        gear: Top\n", 5,
+    {"enum name", oneComponent("{type: AllKinds, gear: Top}"), 4,
      "AllKinds.gear: unknown name 'Top' (expected one of Low, High, Reverse)"},
-    {"list item", "objects:\n  - name: A\n    components:\n      - type: AllKinds\n        speeds: [1, {a: 2}]\n", 5,
+    {"list item", oneComponent("{type: AllKinds, speeds: [1, {a: 2}]}"), 4,
      "AllKinds.speeds: expected list of floats, found a map as item 2"},
-    {"reference list of a map", "objects:\n  - name: A\n    components:\n      - type: AllKinds\n        targets: {a: 1}\n",
-     5, "AllKinds.targets: expected list of object references, found a map"},
-    {"missing object", "objects:\n  - name: A\n    components:\n      - type: Follower\n        target: Nobody\n", 5,
+    {"reference list of a map", oneComponent("{type: AllKinds, targets: {a: 1}}"), 4,
+     "AllKinds.targets: expected list of object references, found a map"},
+    {"missing object", oneComponent("{type: Follower, target: Nobody}"), 4,
      "Follower.target: no object 'Nobody' in the scene"},
     {"missing path", "objects:\n  - name: A\n    children:\n      - name: B\n    components:\n"
                      "      - type: AllKinds\n        targets: [A/B, A/C]\n",
@@ -89,7 +92,8 @@ const ErrorCase kCases[] = {
     {"prefab in itself", "prefabs: [parts.yaml]\nobjects:\n  - prefab: Truck\n", 4,
      "prefab 'Truck' contains an instance of itself",
      "prefabs:\n  - name: Truck\n    children:\n      - prefab: Truck\n", true},
-    {"prefab twice", "prefabs: [parts.yaml]\nobjects: []\n", 3, "prefab 'Truck' is already defined at {prefabs}/parts.yaml:2",
+    {"prefab twice", "prefabs: [parts.yaml]\nobjects: []\n", 3,
+     "prefab 'Truck' is already defined at {prefabs}/parts.yaml:2",
      "prefabs:\n  - name: Truck\n  - name: Truck\n", true},
     {"alias in itself", "objects: &all\n  - name: A\n    children: *all\n", 3,
      "alias inside the node its anchor names"},

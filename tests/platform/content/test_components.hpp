@@ -43,7 +43,9 @@ struct Follower : Component {
     RW_COMPONENT(Follower)
     float speed = 1;
     ObjectRef target;
-    static void describe(TypeBuilder<Follower>& t) { t.field("speed", &Follower::speed).field("target", &Follower::target); }
+    static void describe(TypeBuilder<Follower>& t) {
+        t.field("speed", &Follower::speed).field("target", &Follower::target);
+    }
 };
 
 struct Spinner : Component {

@@ -7,7 +7,7 @@ namespace rw::content {
 namespace {
 
 const std::vector<std::string> kSceneKeys = {"scene", "prefabs", "objects"};
-const std::vector<std::string> kObjectKeys = {"name",     "prefab", "tag",   "active",     "layer",
+const std::vector<std::string> kObjectKeys = {"name",     "prefab",   "tag",   "active",     "layer",
                                               "position", "rotation", "scale", "components", "children"};
 
 }  // namespace
