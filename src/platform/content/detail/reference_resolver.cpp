@@ -10,18 +10,18 @@ namespace {
 
 class Resolver {
 public:
-    explicit Resolver(SceneSpec& spec) : m_spec(spec) {
-        for (auto& root : spec.roots) add(root, -1);
+    explicit Resolver(SceneDef& def) : m_def(def) {
+        for (auto& root : def.roots) add(root, -1);
         for (int i = 0; i < int(m_flat.size()); ++i) {
             m_byPath[m_flat[i].path].push_back(i);
-            m_byName[m_flat[i].spec->name].push_back(i);
-            for (int id : m_flat[i].spec->instanceIds) m_instanceRoot[id] = i;
+            m_byName[m_flat[i].def->name].push_back(i);
+            for (int id : m_flat[i].def->instanceIds) m_instanceRoot[id] = i;
         }
     }
 
     std::vector<FlatObject> run() {
         for (auto& o : m_flat)
-            for (auto& c : o.spec->components)
+            for (auto& c : o.def->components)
                 for (auto& f : c.fields) {
                     f.targets.clear();
                     for (const auto& ref : f.refs) f.targets.push_back(target(ref, c.type->name + "." + f.field->name));
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    void add(ObjectSpec& o, int parent) {
+    void add(ObjectDef& o, int parent) {
         const int index = int(m_flat.size());
         m_flat.push_back({&o, parent, parent < 0 ? o.name : m_flat[parent].path + "/" + o.name});
         for (auto& child : o.children) add(child, index);
@@ -71,7 +71,7 @@ private:
         std::vector<int> found;
         if (ref.scope != 0) found = matches(ref.path, m_instanceRoot.at(ref.scope));
         if (found.empty()) found = matches(ref.path, -1);
-        const std::string& file = m_spec.files[ref.at.file];
+        const std::string& file = m_def.files[ref.at.file];
         if (found.empty()) throw ContentError(file, ref.at.line, what + ": no object '" + ref.path + "' in the scene");
         if (found.size() > 1) {
             std::string where;
@@ -85,7 +85,7 @@ private:
         return found[0];
     }
 
-    SceneSpec& m_spec;
+    SceneDef& m_def;
     std::vector<FlatObject> m_flat;
     std::unordered_map<std::string, std::vector<int>> m_byPath;
     std::unordered_map<std::string, std::vector<int>> m_byName;
@@ -94,6 +94,6 @@ private:
 
 }  // namespace
 
-std::vector<FlatObject> resolveReferences(SceneSpec& spec) { return Resolver(spec).run(); }
+std::vector<FlatObject> resolveReferences(SceneDef& def) { return Resolver(def).run(); }
 
 }  // namespace rw::content

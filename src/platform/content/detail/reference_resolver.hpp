@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/detail/scene_spec.hpp"
+#include "platform/content/detail/scene_def.hpp"
 
 namespace rw::content {
 
 /// An object in creation order: parents before children.
 struct FlatObject {
-    ObjectSpec* spec = nullptr;
+    ObjectDef* def = nullptr;
     int parent = -1;
     std::string path;  ///< "Root/Child"
 };
 
 /// Lays the scene's objects out in creation order and sets every reference's target; a ContentError for a
 /// path that names no object or more than one.
-std::vector<FlatObject> resolveReferences(SceneSpec& spec);
+std::vector<FlatObject> resolveReferences(SceneDef& def);
 
 }  // namespace rw::content

@@ -12,11 +12,11 @@ const std::vector<std::string> kObjectKeys = {"name",     "prefab",   "tag",   "
 
 }  // namespace
 
-SceneParser::SceneParser(const TypeRegistry& types, SceneSpec& spec, std::filesystem::path prefabDir)
-    : m_types(types), m_spec(spec), m_prefabDir(std::move(prefabDir)) {}
+SceneParser::SceneParser(const TypeRegistry& types, SceneDef& def, std::filesystem::path prefabDir)
+    : m_types(types), m_def(def), m_prefabDir(std::move(prefabDir)) {}
 
 const DocNode* SceneParser::readScene(const DocNode& root) {
-    ValueReader r(m_spec.files[0], 0);
+    ValueReader r(m_def.files[0], 0);
     if (root.isNull()) return nullptr;
     if (!root.isMap()) r.fail(root, "expected a scene (a map with 'objects'), found " + describeNode(root));
     r.checkKeys(root);
@@ -42,15 +42,15 @@ const DocNode* SceneParser::readScene(const DocNode& root) {
 
 void SceneParser::readPrefabFile(const DocNode& item, const ValueReader& scene) {
     const std::string path = (m_prefabDir / item.text).lexically_normal().string();
-    for (const auto& f : m_spec.files)
+    for (const auto& f : m_def.files)
         if (f == path) return;  // listed twice: one read is enough
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) scene.fail(item, "no prefab file '" + path + "'");
     m_prefabDocs.push_back(std::make_unique<YamlDocument>(path));
     const DocNode& root = m_prefabDocs.back()->root();
-    const int file = int(m_spec.files.size());
-    m_spec.files.push_back(path);
-    ValueReader r(m_spec.files.back(), file);
+    const int file = int(m_def.files.size());
+    m_def.files.push_back(path);
+    ValueReader r(m_def.files.back(), file);
     if (root.isNull()) return;
     if (!root.isMap()) r.fail(root, "expected a map with 'prefabs', found " + describeNode(root));
     r.checkKeys(root);
@@ -69,7 +69,7 @@ void SceneParser::readPrefabFile(const DocNode& item, const ValueReader& scene) 
             auto [it, added] = m_prefabs.try_emplace(name);
             if (!added) {
                 const Prefab& first = it->second;
-                r.fail(*nameNode, "prefab '" + name + "' is already defined at " + m_spec.files[first.file] + ":" +
+                r.fail(*nameNode, "prefab '" + name + "' is already defined at " + m_def.files[first.file] + ":" +
                                       std::to_string(first.node->line));
             }
             it->second.node = &entry;
@@ -78,7 +78,7 @@ void SceneParser::readPrefabFile(const DocNode& item, const ValueReader& scene) 
     }
 }
 
-ObjectSpec SceneParser::instanceOf(const DocNode& nameNode, const ValueReader& r, Source at) {
+ObjectDef SceneParser::instanceOf(const DocNode& nameNode, const ValueReader& r, Source at) {
     const std::string name = r.readString(nameNode, "prefab");
     auto it = m_prefabs.find(name);
     if (it == m_prefabs.end()) {
@@ -91,11 +91,11 @@ ObjectSpec SceneParser::instanceOf(const DocNode& nameNode, const ValueReader& r
     if (p.state == Prefab::State::Unread) {
         p.state = Prefab::State::Reading;
         const int id = m_nextInstance++;
-        p.spec = parseObject(*p.node, p.file, id);
-        p.spec.instanceIds.push_back(id);
+        p.def = parseObject(*p.node, p.file, id);
+        p.def.instanceIds.push_back(id);
         p.state = Prefab::State::Read;
     }
-    ObjectSpec copy = p.spec;
+    ObjectDef copy = p.def;
     std::unordered_map<int, int> ids;
     remapInstances(copy, ids, at);
     return copy;
@@ -104,7 +104,7 @@ ObjectSpec SceneParser::instanceOf(const DocNode& nameNode, const ValueReader& r
 // Each copy of a template gets instance ids of its own, so references inside one truck find that truck's
 // wheels and not another's. An instance root always comes before the objects whose references name it.
 // The copy's components report the line that places the instance: that is where a content check points.
-void SceneParser::remapInstances(ObjectSpec& o, std::unordered_map<int, int>& ids, Source at) {
+void SceneParser::remapInstances(ObjectDef& o, std::unordered_map<int, int>& ids, Source at) {
     for (int& id : o.instanceIds) id = ids[id] = m_nextInstance++;
     for (auto& c : o.components) {
         c.at = at;
@@ -115,13 +115,13 @@ void SceneParser::remapInstances(ObjectSpec& o, std::unordered_map<int, int>& id
     for (auto& child : o.children) remapInstances(child, ids, at);
 }
 
-ObjectSpec SceneParser::parseObject(const DocNode& node, int file, int scope) {
-    ValueReader r(m_spec.files[file], file);
+ObjectDef SceneParser::parseObject(const DocNode& node, int file, int scope) {
+    ValueReader r(m_def.files[file], file);
     if (!node.isMap()) r.fail(node, "expected an object (a map with 'name'), found " + describeNode(node));
     r.checkKeys(node);
     const DocNode* nameNode = node.find("name");
     const DocNode* prefabNode = node.find("prefab");
-    ObjectSpec o;
+    ObjectDef o;
     size_t inherited = 0;
     if (prefabNode) {
         o = instanceOf(*prefabNode, r, r.at(node));
@@ -164,7 +164,7 @@ ObjectSpec SceneParser::parseObject(const DocNode& node, int file, int scope) {
     return o;
 }
 
-void SceneParser::addComponent(ObjectSpec& o, size_t inherited, const DocNode& node, const ValueReader& r,
+void SceneParser::addComponent(ObjectDef& o, size_t inherited, const DocNode& node, const ValueReader& r,
                                int scope) {
     if (!node.isMap()) r.fail(node, "expected a component (a map with 'type'), found " + describeNode(node));
     r.checkKeys(node);
@@ -175,7 +175,7 @@ void SceneParser::addComponent(ObjectSpec& o, size_t inherited, const DocNode& n
     if (!type) r.fail(*typeNode, "unknown component type '" + typeName + "'" + suggestName(typeName, m_types.names()));
 
     // On a prefab instance an entry overrides the template's component of its type; otherwise it adds one.
-    ComponentSpec* target = nullptr;
+    ComponentDef* target = nullptr;
     for (size_t i = 0; i < inherited && !target; ++i)
         if (o.components[i].type == type) target = &o.components[i];
     if (!target) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/detail/scene_spec.hpp"
+#include "platform/content/detail/scene_def.hpp"
 #include "platform/content/detail/yaml_document.hpp"
 
 namespace rw::content {
@@ -14,7 +14,7 @@ std::string describeNode(const DocNode& node);
 
 class ValueReader {
 public:
-    /// `file` names the document in messages; `fileIndex` is its place in SceneSpec::files.
+    /// `file` names the document in messages; `fileIndex` is its place in SceneDef::files.
     ValueReader(const std::string& file, int fileIndex) : m_file(file), m_fileIndex(fileIndex) {}
 
     const std::string& file() const { return m_file; }

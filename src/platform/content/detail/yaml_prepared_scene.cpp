@@ -8,7 +8,7 @@ namespace rw::content {
 
 namespace {
 
-size_t countObjects(const ObjectSpec& o) {
+size_t countObjects(const ObjectDef& o) {
     size_t n = 1;
     for (const auto& c : o.children) n += countObjects(c);
     return n;
@@ -18,7 +18,7 @@ size_t countObjects(const ObjectSpec& o) {
 
 YamlPreparedScene::YamlPreparedScene(const TypeRegistry& types, std::string path, Report report)
     : m_types(types), m_report(std::move(report)) {
-    m_spec.files.push_back(std::move(path));
+    m_def.files.push_back(std::move(path));
 }
 
 bool YamlPreparedScene::advance() {
@@ -26,7 +26,7 @@ bool YamlPreparedScene::advance() {
         case Step::Read: read(); break;
         case Step::Objects: parseSlice(); break;
         case Step::Resolve:
-            m_flat = resolveReferences(m_spec);
+            m_flat = resolveReferences(m_def);
             m_step = Step::Ready;
             break;
         case Step::Ready: break;
@@ -35,20 +35,20 @@ bool YamlPreparedScene::advance() {
 }
 
 void YamlPreparedScene::read() {
-    const std::filesystem::path scene(m_spec.files[0]);
+    const std::filesystem::path scene(m_def.files[0]);
     // Prefabs sit beside the scenes folder: content/scenes/x.yaml uses content/prefabs/.
-    m_parser = std::make_unique<SceneParser>(m_types, m_spec, scene.parent_path() / ".." / "prefabs");
-    m_doc = std::make_unique<YamlDocument>(m_spec.files[0]);
+    m_parser = std::make_unique<SceneParser>(m_types, m_def, scene.parent_path() / ".." / "prefabs");
+    m_doc = std::make_unique<YamlDocument>(m_def.files[0]);
     m_objects = m_parser->readScene(m_doc->root());
-    if (m_objects) m_spec.roots.reserve(m_objects->size());
+    if (m_objects) m_def.roots.reserve(m_objects->size());
     m_step = m_objects && m_objects->size() > 0 ? Step::Objects : Step::Resolve;
 }
 
 void YamlPreparedScene::parseSlice() {
     size_t done = 0;
     while (m_nextRoot < m_objects->size() && done < kObjectsPerSlice) {
-        m_spec.roots.push_back(m_parser->parseObject(m_objects->item(m_nextRoot++), 0, 0));
-        done += countObjects(m_spec.roots.back());
+        m_def.roots.push_back(m_parser->parseObject(m_objects->item(m_nextRoot++), 0, 0));
+        done += countObjects(m_def.roots.back());
     }
     if (m_nextRoot == m_objects->size()) m_step = Step::Resolve;
 }
@@ -70,7 +70,7 @@ void YamlPreparedScene::instantiate(World& world) {
     try {
         std::vector<GameObject*> made(m_flat.size());
         for (size_t i = 0; i < m_flat.size(); ++i) {
-            const ObjectSpec& s = *m_flat[i].spec;
+            const ObjectDef& s = *m_flat[i].def;
             GameObject& o = world.create(s.name, m_flat[i].parent < 0 ? nullptr : made[m_flat[i].parent]);
             if (s.tag != o.tag()) o.setTag(s.tag);
             o.setLayer(s.layer);
@@ -81,7 +81,7 @@ void YamlPreparedScene::instantiate(World& world) {
             made[i] = &o;
         }
         for (size_t i = 0; i < m_flat.size(); ++i)
-            for (const ComponentSpec& cs : m_flat[i].spec->components) {
+            for (const ComponentDef& cs : m_flat[i].def->components) {
                 Component& c = *made[i]->addComponent(*cs.type);
                 if (!cs.enabled) c.setEnabled(false);
                 for (const FieldSetting& f : cs.fields) {
@@ -96,7 +96,7 @@ void YamlPreparedScene::instantiate(World& world) {
                         f.field->set(c, f.value);
                     }
                 }
-                m_sources.push_back({c.id(), m_spec.files[cs.at.file], cs.at.line});
+                m_sources.push_back({c.id(), m_def.files[cs.at.file], cs.at.line});
             }
     } catch (...) {
         world.endBatch();

@@ -37,7 +37,7 @@ private:
     const TypeRegistry& m_types;
     Report m_report;
     Step m_step = Step::Read;
-    SceneSpec m_spec;
+    SceneDef m_def;
     std::unique_ptr<YamlDocument> m_doc;
     std::unique_ptr<SceneParser> m_parser;
     const DocNode* m_objects = nullptr;

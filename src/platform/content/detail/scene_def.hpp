@@ -9,7 +9,7 @@
 
 namespace rw::content {
 
-/// Where something was written: an index into SceneSpec::files and a 1-based line.
+/// Where something was written: an index into SceneDef::files and a 1-based line.
 struct Source {
     int file = 0;
     int line = 1;
@@ -29,7 +29,7 @@ struct FieldSetting {
     std::vector<int> targets;    ///< filled by the resolver: flat object index per ref, -1 for none
 };
 
-struct ComponentSpec {
+struct ComponentDef {
     const TypeInfo* type = nullptr;
     bool enabled = true;
     std::vector<FieldSetting> fields;
@@ -39,7 +39,7 @@ struct ComponentSpec {
     void set(FieldSetting setting);
 };
 
-struct ObjectSpec {
+struct ObjectDef {
     std::string name;
     std::string tag = "Untagged";
     bool active = true;
@@ -47,19 +47,19 @@ struct ObjectSpec {
     Vec3 position{0};
     Vec3 rotation{0};  ///< Euler degrees
     Vec3 scale{1};
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    std::vector<ComponentDef> components;
+    std::vector<ObjectDef> children;
     Source at;
     /// Prefab instances rooted here: one, or more when a prefab's root is itself an instance of another.
     std::vector<int> instanceIds;
 };
 
-struct SceneSpec {
+struct SceneDef {
     std::deque<std::string> files;  ///< the scene file first, then its prefab files; a deque keeps names in place
-    std::vector<ObjectSpec> roots;
+    std::vector<ObjectDef> roots;
 };
 
-inline void ComponentSpec::set(FieldSetting setting) {
+inline void ComponentDef::set(FieldSetting setting) {
     for (auto& f : fields)
         if (f.field == setting.field) {
             f = std::move(setting);
