@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fmt/format.h>
 #include <optional>
+#include <vector>
 #include <system_error>
 
 #include "platform/core/log.hpp"
@@ -83,6 +84,9 @@ struct KeyValueStore::Impl {
     }
 
     OpenError fail(int code, std::string message) {
+        // Closing normally would fold a WAL companion into the file or drop it; a file that failed is moved
+        // aside as it was found.
+        if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         close();
         return {code, std::move(message)};
     }
@@ -97,38 +101,69 @@ struct KeyValueStore::Impl {
 
     // --- opening --------------------------------------------------------------------------------------------
 
-    /// Opens, configures and checks the database at `target`; on failure the connection is closed again.
+    /// Opens, checks and configures the database at `target`; on failure the connection is closed again.
+    /// Nothing is written to the file until it is known to be a store of ours (or empty), so a file that
+    /// fails is moved aside exactly as it was found.
     std::optional<OpenError> tryOpen(const std::string& target) {
         int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         // Another copy of the game may hold the lock for a moment; wait rather than fail the write.
         sqlite3_busy_timeout(db, 2000);
         if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+        if (auto e = checkIntegrity()) return fail(e->code, e->message);
+        auto objects = countSchemaObjects();
+        if (!objects) return fail(sqlite3_errcode(db), sqlite3_errmsg(db));
+        if (objects->total != objects->prefsTables)
+            return fail(SQLITE_NOTADB, "not a preference store: it holds other tables");
+        if (objects->total == 0) {
+            if (OpenError e = exec(kCreateTable); e.code != SQLITE_OK) return fail(e.code, e.message);
+        }
+        for (auto [stmt, sql] : {std::pair{&select, kSelect}, {&upsert, kUpsert}, {&remove, kDelete},
+                                 {&selectAll, kSelectAll}}) {
+            rc = stmt->prepare(db, sql);
+            // A table of some other layout: as useless to us as a damaged file.
+            if (rc != SQLITE_OK)
+                return fail(SQLITE_NOTADB, fmt::format("not a preference store: {}", sqlite3_errmsg(db)));
+        }
         // WAL with a full sync at each commit: a write is on disk before it returns.
         for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"}) {
             OpenError e = exec(pragma);
             if (e.code != SQLITE_OK) return fail(e.code, e.message);
         }
-        if (auto e = checkIntegrity()) return fail(e->code, e->message);
-        if (OpenError e = exec(kCreateTable); e.code != SQLITE_OK) return fail(e.code, e.message);
-        for (auto [stmt, sql] : {std::pair{&select, kSelect}, {&upsert, kUpsert}, {&remove, kDelete},
-                                 {&selectAll, kSelectAll}}) {
-            rc = stmt->prepare(db, sql);
-            // A database of some other layout: as useless to us as a damaged one.
-            if (rc != SQLITE_OK)
-                return fail(SQLITE_NOTADB, fmt::format("not a preference store: {}", sqlite3_errmsg(db)));
-        }
         return std::nullopt;
     }
 
+    /// The first problem quick_check finds, on one line, with a count of the rest.
     std::optional<OpenError> checkIntegrity() {
         SqliteStatement check;
         int rc = check.prepare(db, "PRAGMA quick_check");
-        if (rc == SQLITE_OK) rc = check.step();
-        if (rc != SQLITE_ROW) return OpenError{rc, sqlite3_errmsg(db)};
-        std::string verdict = check.columnText(0);
-        if (verdict != "ok") return OpenError{SQLITE_CORRUPT, "integrity check failed: " + verdict};
-        return std::nullopt;
+        std::vector<std::string> problems;
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            rc = check.step();
+            if (rc != SQLITE_ROW) break;
+            std::string line = check.columnText(0);
+            if (line != "ok" && line.rfind("***", 0) != 0) problems.push_back(std::move(line));
+        }
+        if (rc != SQLITE_DONE) return OpenError{rc, sqlite3_errmsg(db)};
+        if (problems.empty()) return std::nullopt;
+        std::string first = problems.front();
+        for (char& c : first)
+            if (c == '\n') c = ' ';
+        if (problems.size() > 1) first += fmt::format(" (and {} more problems)", problems.size() - 1);
+        return OpenError{SQLITE_CORRUPT, "damaged: " + first};
+    }
+
+    struct SchemaObjects {
+        int64_t total = 0;
+        int64_t prefsTables = 0;
+    };
+    std::optional<SchemaObjects> countSchemaObjects() {
+        SqliteStatement count;
+        if (count.prepare(db, "SELECT count(*), count(CASE WHEN type = 'table' AND name = 'prefs' THEN 1 END) "
+                              "FROM sqlite_schema") != SQLITE_OK ||
+            count.step() != SQLITE_ROW)
+            return std::nullopt;
+        return SchemaObjects{count.columnInt(0), count.columnInt(1)};
     }
 
     void openInMemory(std::string why) {
