@@ -121,6 +121,12 @@ void addNoise(ClipBuffer& out, double start, double length, float amplitude, dou
     }
 }
 
+void amplitudeModulate(ClipBuffer& buffer, double rate, float depth) {
+    std::vector<float>& s = buffer.samples();
+    const double w = kTwoPi * rate / buffer.sampleRate();
+    for (size_t i = 0; i < s.size(); ++i) s[i] *= 1.f - depth * float(0.5 + 0.5 * std::sin(w * double(i)));
+}
+
 void lowPass(ClipBuffer& buffer, double cutoff) {
     std::vector<float>& s = buffer.samples();
     if (s.empty()) return;

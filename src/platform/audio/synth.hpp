@@ -63,6 +63,9 @@ void addSweep(ClipBuffer& out, double start, double length, double from, double 
 /// Noise through a high-pass at `lowCut` Hz and a low-pass at `highCut` Hz, decaying at `decay` per second.
 void addNoise(ClipBuffer& out, double start, double length, float amplitude, double lowCut, double highCut,
               float decay, uint32_t seed, Envelope envelope = {});
+/// Multiplies the buffer by 1 - depth * (0.5 + 0.5 sin(2 pi rate t)): a throb. Whole cycles over a loop's
+/// length keep its seam clean.
+void amplitudeModulate(ClipBuffer& buffer, double rate, float depth);
 /// Smooths the whole buffer with a one-pole low-pass at `cutoff` Hz (circular buffers filter round the seam).
 void lowPass(ClipBuffer& buffer, double cutoff);
 
