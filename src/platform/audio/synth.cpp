@@ -17,6 +17,34 @@ float edgeGain(int64_t i, int64_t frames, int64_t attack, int64_t release) {
 }
 
 double onePoleCoefficient(double cutoff, int rate) { return 1.0 - std::exp(-kTwoPi * cutoff / rate); }
+
+/// Writes consecutive samples from a start frame, wrapping or dropping as the buffer does, without a division
+/// per sample (notes are long and there are many).
+class Run {
+public:
+    Run(ClipBuffer& buffer, int64_t first)
+        : m_data(buffer.samples().data()), m_size(buffer.size()), m_circular(buffer.circular()), m_at(first) {
+        if (m_circular) {
+            m_at %= m_size;
+            if (m_at < 0) m_at += m_size;
+        }
+    }
+    void put(float value) {
+        if (m_circular) {
+            m_data[m_at] += value;
+            if (++m_at == m_size) m_at = 0;
+        } else {
+            if (m_at >= 0 && m_at < m_size) m_data[m_at] += value;
+            ++m_at;
+        }
+    }
+
+private:
+    float* m_data;
+    int64_t m_size;
+    bool m_circular;
+    int64_t m_at;
+};
 }  // namespace
 
 float Noise::next() {
@@ -33,17 +61,6 @@ int Noise::below(int n) {
 
 ClipBuffer::ClipBuffer(int sampleRate, double seconds, bool circular)
     : m_sampleRate(sampleRate), m_circular(circular), m_samples(size_t(std::max(1.0, seconds * sampleRate + 0.5))) {}
-
-void ClipBuffer::add(int64_t index, float value) {
-    const int64_t n = size();
-    if (m_circular) {
-        index %= n;
-        if (index < 0) index += n;
-    } else if (index < 0 || index >= n) {
-        return;
-    }
-    m_samples[size_t(index)] += value;
-}
 
 void ClipBuffer::normalise(float peak) {
     float loudest = 0;
@@ -71,8 +88,9 @@ void addTone(ClipBuffer& out, double start, double length, double frequency, flo
         const double cw = std::cos(w), sw = std::sin(w);
         const double fall = std::exp(-double(p.decay) / rate);
         double x = 1, y = 0, level = double(amplitude) * p.amplitude;
+        Run run(out, first);
         for (int64_t i = 0; i < frames; ++i) {
-            out.add(first + i, float(y * level) * edgeGain(i, frames, attack, release));
+            run.put(float(y * level) * edgeGain(i, frames, attack, release));
             const double nx = x * cw - y * sw;
             y = x * sw + y * cw;
             x = nx;
@@ -91,8 +109,9 @@ void addSweep(ClipBuffer& out, double start, double length, double from, double 
     const double fall = std::exp(-double(decay) / rate);
     const double ratio = frames > 0 ? std::pow(to / from, 1.0 / double(frames)) : 1.0;
     double phase = 0, f = from, level = amplitude;
+    Run run(out, first);
     for (int64_t i = 0; i < frames; ++i) {
-        out.add(first + i, float(std::sin(phase) * level) * edgeGain(i, frames, attack, release));
+        run.put(float(std::sin(phase) * level) * edgeGain(i, frames, attack, release));
         phase += kTwoPi * f / rate;
         if (phase > kTwoPi) phase -= kTwoPi;
         f *= ratio;
@@ -112,11 +131,12 @@ void addNoise(ClipBuffer& out, double start, double length, float amplitude, dou
     const double fall = std::exp(-double(decay) / rate);
     Noise noise(seed);
     double lowState = 0, highState = 0, level = amplitude;
+    Run run(out, first);
     for (int64_t i = 0; i < frames; ++i) {
         const double n = noise.next();
         highState += highA * (n - highState);       // low-pass at highCut
         lowState += lowA * (highState - lowState);  // what lies under lowCut, taken away below
-        out.add(first + i, float((highState - lowState) * level) * edgeGain(i, frames, attack, release));
+        run.put(float((highState - lowState) * level) * edgeGain(i, frames, attack, release));
         level *= fall;
     }
 }

@@ -28,8 +28,8 @@ public:
     ClipBuffer(int sampleRate, double seconds, bool circular);
     int sampleRate() const { return m_sampleRate; }
     int64_t size() const { return int64_t(m_samples.size()); }
+    bool circular() const { return m_circular; }
     int64_t frameAt(double seconds) const { return int64_t(seconds * m_sampleRate + 0.5); }
-    void add(int64_t index, float value);
     std::vector<float>& samples() { return m_samples; }
     /// Scales so the loudest sample is `peak` (a silent buffer stays silent).
     void normalise(float peak);

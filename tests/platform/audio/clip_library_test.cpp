@@ -1,6 +1,7 @@
 // Clips by name: recipes made once on first use, replacements that keep old clips alive, unknown names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/clip_library.hpp"
@@ -41,16 +42,19 @@ TEST(ClipLibrary, UnknownNameIsNull) {
     EXPECT_FALSE(clips.has("nothing"));
 }
 
-TEST(Synth, CircularBufferWrapsAndPlainBufferDrops) {
-    synth::ClipBuffer loop(10, 1.0, true);
-    loop.add(12, 1.f);
-    loop.add(-1, 2.f);
-    EXPECT_FLOAT_EQ(loop.samples()[2], 1.f);
-    EXPECT_FLOAT_EQ(loop.samples()[9], 2.f);
-    synth::ClipBuffer once(10, 1.0, false);
-    once.add(12, 1.f);
-    once.add(-1, 1.f);
-    for (float s : once.samples()) EXPECT_EQ(s, 0.f);
+TEST(Synth, NotePastTheEndWrapsInALoopAndIsCutOtherwise) {
+    // A 0.4 s note starting 0.8 s into a 1 s buffer: its last half lands on the start of a loop.
+    synth::ClipBuffer loop(1000, 1.0, true);
+    synth::ClipBuffer once(1000, 1.0, false);
+    for (synth::ClipBuffer* b : {&loop, &once}) synth::addTone(*b, 0.8, 0.4, 50, 1, {{1, 1, 0}}, {0, 0});
+    float wrapped = 0, dropped = 0;
+    for (int i = 0; i < 200; ++i) {
+        wrapped = std::max(wrapped, std::fabs(loop.samples()[size_t(i)]));
+        dropped = std::max(dropped, std::fabs(once.samples()[size_t(i)]));
+    }
+    EXPECT_GT(wrapped, 0.9f);
+    EXPECT_EQ(dropped, 0.f);
+    EXPECT_EQ(loop.samples()[900], once.samples()[900]);
 }
 
 TEST(Synth, ToneHasItsPitchAndStaysInRange) {
