@@ -3,6 +3,8 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
+
 #include "audio_fixture.hpp"
 
 namespace rw::test {
@@ -132,7 +134,8 @@ TEST(SourcesWithoutAudio, PlayIsHarmlessWhenTheEngineHasNoAudio) {
 }
 
 TEST(AudioDeviceChoice, DriverThatPlaysNothingFallsBackToSilenceWithOneInfoLine) {
-    // ctest runs with SDL_AUDIODRIVER=dummy: the machine has no sound to give.
+    // A driver that accepts a device and throws the sound away: as good as no sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
     auto logger = std::make_shared<spdlog::logger>("capture", sink);
     auto previous = spdlog::default_logger();
