@@ -13,11 +13,13 @@ void LockInApps::start() {
         return;
     }
     if (BoolPrefs::get(*store, AppConstants::IS_FIRST_TIME, false)) return;
-    BoolPrefs::set(*store, AppConstants::IS_FIRST_TIME, true);
     BoolPrefs::set(*store, AppConstants::CHECK_LEVEL_1_LOCKED, false);
     for (const char* key : {AppConstants::CHECK_LEVEL_2_LOCKED, AppConstants::CHECK_LEVEL_3_LOCKED,
                             AppConstants::CHECK_LEVEL_4_LOCKED, AppConstants::CHECK_LEVEL_5_LOCKED,
                             AppConstants::CHECK_LEVEL_6_LOCKED, AppConstants::CHECK_LEVEL_7_LOCKED,
                             AppConstants::CHECK_LEVEL_8_LOCKED})
         BoolPrefs::set(*store, key, true);
+    // The marker goes last: a first run cut short before it is simply redone at the next start, where
+    // writing it first would leave levels 2 to 8 open for good.
+    BoolPrefs::set(*store, AppConstants::IS_FIRST_TIME, true);
 }

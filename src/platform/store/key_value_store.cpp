@@ -6,15 +6,18 @@
 
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fmt/format.h>
 #include <optional>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/log.hpp"
 #include "platform/store/sqlite_statement.hpp"
@@ -61,6 +64,13 @@ bool fileIsUnusable(int code) {
         default:
             return false;
     }
+}
+
+// The store writes floats widened to double, so they narrow back exactly. A finite value beyond float range
+// came from elsewhere, and converting it would be undefined.
+std::optional<float> asFloat(double value) {
+    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return std::nullopt;
+    return float(value);
 }
 
 }  // namespace
@@ -114,7 +124,7 @@ struct KeyValueStore::Impl {
         auto objects = countSchemaObjects();
         if (!objects) return fail(sqlite3_errcode(db), sqlite3_errmsg(db));
         if (objects->total != objects->prefsTables)
-            return fail(SQLITE_NOTADB, "not a preference store: it holds other tables");
+            return fail(SQLITE_NOTADB, "not a preference store: it holds other tables or indexes");
         if (objects->total == 0) {
             if (OpenError e = exec(kCreateTable); e.code != SQLITE_OK) return fail(e.code, e.message);
         }
@@ -170,8 +180,9 @@ struct KeyValueStore::Impl {
         status = OpenStatus::InMemory;
         report = std::move(why);
         file.clear();
-        // Memory cannot fail to open short of running out of it; then every read gives its default.
-        if (tryOpen(":memory:")) close();
+        // Memory cannot fail to open short of running out of it; then every read gives its default and every
+        // write reports its failure.
+        (void)tryOpen(":memory:");
     }
 
     // --- recovery -------------------------------------------------------------------------------------------
@@ -310,7 +321,7 @@ int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
 float KeyValueStore::getFloat(std::string_view key, float defaultValue) const {
     StatementUse use(m->select);
     if (!m->find(use, key) || use->columnType(0) != SQLITE_FLOAT) return defaultValue;
-    return float(use->columnDouble(0));
+    return asFloat(use->columnDouble(0)).value_or(defaultValue);
 }
 
 std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
@@ -325,7 +336,6 @@ bool KeyValueStore::hasKey(std::string_view key) const {
 }
 
 bool KeyValueStore::setInt(std::string_view key, int value) { return m->write(key, int64_t(value)); }
-// float to double is exact, so the float read back is the float written.
 bool KeyValueStore::setFloat(std::string_view key, float value) { return m->write(key, double(value)); }
 bool KeyValueStore::setString(std::string_view key, std::string_view value) { return m->write(key, value); }
 
@@ -342,8 +352,15 @@ std::vector<std::pair<std::string, std::string>> KeyValueStore::entries() const 
     StatementUse use(m->selectAll);
     int rc;
     while ((rc = use->step()) == SQLITE_ROW) {
-        std::string value = use->columnType(1) == SQLITE_FLOAT ? fmt::format("{}", float(use->columnDouble(1)))
-                                                                : use->columnText(1);
+        // The type first: reading a value as text may convert it, and the type reads wrong after that.
+        std::string value;
+        if (use->columnType(1) == SQLITE_FLOAT) {
+            double d = use->columnDouble(1);
+            auto f = asFloat(d);
+            value = f ? fmt::format("{}", *f) : fmt::format("{}", d);
+        } else {
+            value = use->columnText(1);
+        }
         out.emplace_back(use->columnText(0), std::move(value));
     }
     if (rc != SQLITE_DONE) m->logError("list", "*");

@@ -15,8 +15,10 @@ void SqliteStatement::finalize() {
 }
 
 void SqliteStatement::bind(int index, std::string_view text) {
-    // SQLITE_TRANSIENT: SQLite copies the bytes, so the view may end before the step.
-    sqlite3_bind_text(m_stmt, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    // No copy: every use binds, steps and resets (clearing the bindings) within one call of the store, while
+    // the caller's text is alive.
+    // An empty view may carry no pointer at all, which SQLite would store as NULL rather than as "".
+    sqlite3_bind_text(m_stmt, index, text.data() ? text.data() : "", int(text.size()), SQLITE_STATIC);
 }
 
 void SqliteStatement::bind(int index, int64_t value) { sqlite3_bind_int64(m_stmt, index, value); }

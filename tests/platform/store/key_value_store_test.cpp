@@ -82,6 +82,13 @@ TEST(KeyValueStore, ValuesComeBackExactlyAfterARestart) {
     }
 }
 
+TEST(KeyValueStore, AnEmptyViewIsAnEmptyString) {
+    rw::KeyValueStore store;
+    ASSERT_TRUE(store.setString(std::string_view(), std::string_view()));
+    EXPECT_TRUE(store.hasKey(""));
+    EXPECT_EQ(store.getString("", "dflt"), "");
+}
+
 TEST(KeyValueStore, MissingDirectoriesAreCreated) {
     TempDir dir;
     const auto nested = dir.path() / "a" / "b" / "roadwright";
