@@ -166,7 +166,7 @@ rw::AudioClip compose(const Style& style, const char* name) {
         addDrums(out, style, t0, beat, b);
     }
     rw::synth::lowPass(out, 9000);
-    out.normalise(0.6f);
+    out.normalise(0.45f);  // under the effects, with room for them on top
     return out.take(name);
 }
 

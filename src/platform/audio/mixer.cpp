@@ -7,7 +7,18 @@ namespace rw {
 
 namespace {
 constexpr int kBlockFrames = 1024;
+
+/// Exact up to the knee, then bending smoothly towards full scale: loud moments round off instead of
+/// cracking, and the device never sees more than -1..1 (or a NaN).
+float softClip(float s) {
+    if (!std::isfinite(s)) return 0.f;
+    const float magnitude = std::fabs(s);
+    if (magnitude <= Mixer::kClipKnee) return s;
+    const float room = 1.f - Mixer::kClipKnee;
+    const float bent = Mixer::kClipKnee + room * std::tanh((magnitude - Mixer::kClipKnee) / room);
+    return std::copysign(std::min(bent, 1.f), s);
 }
+}  // namespace
 
 Mixer::Mixer(int sampleRate) : m_sampleRate(sampleRate > 0 ? sampleRate : 48000), m_mono(kBlockFrames) {
     m_groupGain.fill(1.f);
@@ -93,9 +104,7 @@ void Mixer::renderBlock(float* stereo, int frames) {
         }
     }
     for (int i = 0; i < frames; ++i) {
-        float s = m_mono[i] * m_masterGain;
-        // Summed sources may exceed full scale; the device must never see more than -1..1 (or a NaN).
-        s = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;
+        const float s = softClip(m_mono[i] * m_masterGain);
         stereo[2 * i] = s;
         stereo[2 * i + 1] = s;
     }

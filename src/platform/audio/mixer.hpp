@@ -38,7 +38,7 @@ struct MixerEvent {
 };
 
 /// The audio-thread half of the sound output: voices reading clips, summed in float, scaled by their group,
-/// the listener and the master gain, then clipped to -1..1 as interleaved stereo. Only the hand-over queues
+/// the listener and the master gain, then kept inside -1..1 by a soft knee, as interleaved stereo. Only the hand-over queues
 /// cross threads; render() never allocates, locks or logs.
 class Mixer {
 public:
@@ -46,6 +46,8 @@ public:
     static constexpr int kMaxGroups = 16;
     /// Gain changes on a playing voice glide over this many frames, so volume moves do not click.
     static constexpr int kRampFrames = 128;
+    /// Output up to this level passes unchanged; beyond it, it is bent smoothly to stay inside -1..1.
+    static constexpr float kClipKnee = 0.8f;
 
     explicit Mixer(int sampleRate);
 

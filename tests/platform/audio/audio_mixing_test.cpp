@@ -97,7 +97,7 @@ TEST_F(Mixing, ExposedParametersSetGroupGainInDecibels) {
         ASSERT_TRUE(audio->mixer().getFloat("Music", read));
         EXPECT_FLOAT_EQ(read, c.storedDecibels);
         const std::vector<float> out = render(Mixer::kRampFrames + 8);
-        EXPECT_NEAR(out.back(), std::min(1.f, 0.0625f * c.gain + 0.125f), 1e-5f) << "the effects group is untouched";
+        EXPECT_NEAR(out.back(), 0.0625f * c.gain + 0.125f, 1e-5f) << "the effects group is untouched";
     }
 }
 
@@ -121,12 +121,33 @@ TEST_F(Mixing, MasterGroupScalesEveryGroup) {
     for (float v : render(32)) ASSERT_NEAR(v, 0.25f, 1e-6f);
 }
 
-TEST_F(Mixing, SumsBeyondFullScaleAreClippedNotWrapped) {
-    for (int i = 0; i < 8; ++i) source("quarter").play();  // 2.0
-    for (float v : render(64)) ASSERT_EQ(v, 1.f);
+TEST_F(Mixing, LoudSumsBendInsideFullScale) {
+    // Sums of n quarter-level sources: exact up to the knee, then rising ever more gently, never past 1.
+    struct Case {
+        int sources;
+        float low, high;
+    };
+    const Case cases[] = {{3, 0.75f, 0.75f}, {4, 0.95f, 0.97f}, {8, 0.999f, 1.f}, {40, 0.999f, 1.f}};
+    float previous = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sources);
+        std::vector<AudioSource*> playing;
+        for (int i = 0; i < c.sources; ++i) {
+            playing.push_back(&source("quarter"));
+            playing.back()->play();
+        }
+        const float v = render(1)[0];
+        EXPECT_GE(v, c.low);
+        EXPECT_LE(v, c.high);
+        EXPECT_GE(v, previous) << "louder input never comes out quieter";
+        previous = v;
+        for (AudioSource* s : playing) s->stop();
+    }
     audio->clips().add(constantClip("negative", -0.75f, kRate));
-    for (int i = 0; i < 8; ++i) source("negative").play();  // 2.0 - 6.0
-    for (float v : render(64)) ASSERT_EQ(v, -1.f);
+    for (int i = 0; i < 8; ++i) source("negative").play();
+    const float v = render(1)[0];
+    EXPECT_LE(v, -0.999f);
+    EXPECT_GE(v, -1.f);
 }
 
 TEST_F(Mixing, MuteSilencesWithoutTouchingSettings) {
