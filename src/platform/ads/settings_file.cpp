@@ -48,7 +48,9 @@ bool scalar(std::string_view raw, std::string& out, std::string& why) {
 
 bool list(std::string_view raw, std::vector<std::string>& out, std::string& why) {
     raw = trim(raw);
-    const size_t close = raw.find(']');
+    size_t close = 1;
+    for (bool quoted = false; close < raw.size() && (quoted || raw[close] != ']'); ++close) quoted ^= raw[close] == '"';
+    if (close == raw.size()) close = std::string_view::npos;
     if (close == std::string_view::npos) {
         why = "a list must close with ']' on the same line";
         return false;
@@ -61,7 +63,10 @@ bool list(std::string_view raw, std::vector<std::string>& out, std::string& why)
     std::string_view body = trim(raw.substr(1, close - 1));
     if (body.empty()) return true;
     while (true) {
-        const size_t comma = body.find(',');
+        // The item ends at the first comma outside quotes.
+        size_t comma = 0;
+        bool quoted = false;
+        while (comma < body.size() && (quoted || body[comma] != ',')) quoted ^= body[comma++] == '"';
         std::string item;
         if (!scalar(body.substr(0, comma), item, why)) return false;
         if (item.empty()) {
@@ -69,7 +74,7 @@ bool list(std::string_view raw, std::vector<std::string>& out, std::string& why)
             return false;
         }
         out.push_back(std::move(item));
-        if (comma == std::string_view::npos) return true;
+        if (comma == body.size()) return true;
         body = body.substr(comma + 1);
     }
 }
