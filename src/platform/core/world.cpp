@@ -122,7 +122,14 @@ void World::registerComponent(Component& c) {
     c.m_id = g_nextComponentId++;
     liveRegistry()[c.m_id] = &c;
     m_components[c.m_id] = &c;
-    m_all.push_back(&c);
+    c.m_objectActive = c.m_object->activeInHierarchy();
+    const TypeInfo& t = c.type();
+    const bool has[3] = {t.hasUpdate, t.hasFixedUpdate, t.hasLateUpdate};
+    for (int ph = 0; ph < 3; ++ph)
+        if (has[ph]) {
+            c.m_phaseSlot[ph] = uint32_t(m_phases[ph].size());
+            m_phases[ph].push_back(&c);
+        }
     if (m_batchDepth > 0)
         m_batch.push_back(&c);
     else
@@ -163,6 +170,7 @@ void World::endBatch() {
 }
 
 void World::activationChanged(GameObject& object, bool nowActive) {
+    for (const auto& c : object.m_components) c->m_objectActive = nowActive;
     for (size_t i = 0; i < object.m_components.size(); ++i) {
         Component& c = *object.m_components[i];
         if (c.m_pendingDestroy) continue;
@@ -207,24 +215,41 @@ void World::runStarts() {
     }
 }
 
-void World::fixedUpdate() {
-    for (size_t i = 0; i < m_all.size(); ++i) {
-        Component* c = m_all[i];
-        if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->fixedUpdate();
+template <class Fn>
+void World::runPhase(Phase phase, Fn&& fn) {
+    auto& list = m_phases[phase];
+    // Index loop: components added meanwhile append to the list (they start next frame anyway).
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && c->m_started && c->m_enabled && c->m_objectActive) fn(*c);
     }
 }
 
-void World::update() {
-    for (size_t i = 0; i < m_all.size(); ++i) {
-        Component* c = m_all[i];
-        if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->update();
-    }
+void World::fixedUpdate() { runPhase(FixedPhase, [](Component& c) { c.fixedUpdate(); }); }
+void World::update() { runPhase(UpdatePhase, [](Component& c) { c.update(); }); }
+void World::lateUpdate() { runPhase(LatePhase, [](Component& c) { c.lateUpdate(); }); }
+
+void World::unlistPhases(Component& c) {
+    for (int ph = 0; ph < 3; ++ph)
+        if (c.m_phaseSlot[ph] != UINT32_MAX) {
+            m_phases[ph][c.m_phaseSlot[ph]] = nullptr;
+            c.m_phaseSlot[ph] = UINT32_MAX;
+            m_needsCompaction = true;
+        }
 }
 
-void World::lateUpdate() {
-    for (size_t i = 0; i < m_all.size(); ++i) {
-        Component* c = m_all[i];
-        if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->lateUpdate();
+void World::compactPhases() {
+    if (!m_needsCompaction) return;
+    m_needsCompaction = false;
+    for (int ph = 0; ph < 3; ++ph) {
+        auto& list = m_phases[ph];
+        size_t out = 0;
+        for (Component* c : list)
+            if (c) {
+                c->m_phaseSlot[ph] = uint32_t(out);
+                list[out++] = c;
+            }
+        list.resize(out);
     }
 }
 
@@ -292,11 +317,7 @@ void World::removeComponentNow(Component& c) {
     m_scheduler.drop(id);
     liveRegistry().erase(id);
     m_components.erase(id);
-    auto it = std::find(m_all.begin(), m_all.end(), &c);
-    if (it != m_all.end()) {
-        *it = nullptr;
-        ++m_holes;
-    }
+    unlistPhases(c);
     std::erase(m_toStart, &c);
     std::erase(m_batch, &c);
     auto& list = c.m_object->m_components;
@@ -333,11 +354,7 @@ void World::destroyNow(GameObject& object) {
             m_scheduler.drop(c->m_id);
             liveRegistry().erase(c->m_id);
             m_components.erase(c->m_id);
-            auto at = std::find(m_all.begin(), m_all.end(), c.get());
-            if (at != m_all.end()) {
-                *at = nullptr;
-                ++m_holes;
-            }
+            unlistPhases(*c);
             std::erase(m_toStart, c.get());
             std::erase(m_batch, c.get());
         }
@@ -363,10 +380,7 @@ void World::flushDestroyed() {
         for (ObjectRef ref : objects)
             if (GameObject* o = get(ref)) destroyNow(*o);
     }
-    if (m_holes > m_all.size() / 4 || m_holes > 256) {
-        std::erase(m_all, nullptr);
-        m_holes = 0;
-    }
+    compactPhases();
 }
 
 std::vector<GameObject*> World::roots() const {
@@ -387,8 +401,6 @@ void World::clear() {
     for (GameObject* r : roots())
         if (get(r->ref())) destroy(*r);
     flushDestroyed();
-    std::erase(m_all, nullptr);
-    m_holes = 0;
 }
 
 }  // namespace rw

@@ -101,14 +101,20 @@ private:
     std::unordered_multimap<std::string, uint32_t> m_byTag;
     std::unordered_map<uint64_t, Component*> m_components;
     uint64_t m_nextComponentId = 1;
-    std::vector<Component*> m_all;      // dispatch order: creation order; null entries are compacted away
+    // Per-phase dispatch lists in creation order; removed entries become null and are compacted at frame end.
+    enum Phase { UpdatePhase, FixedPhase, LatePhase };
+    std::vector<Component*> m_phases[3];
+    template <class Fn>
+    void runPhase(Phase phase, Fn&& fn);
+    void unlistPhases(Component& c);
+    void compactPhases();
     std::vector<Component*> m_toStart;  // woken, not started yet
     std::vector<ObjectRef> m_pendingObjects;
     std::vector<uint64_t> m_pendingComponents;
     std::vector<Component*> m_batch;
     int m_batchDepth = 0;
     bool m_dispatching = false;
-    size_t m_holes = 0;
+    bool m_needsCompaction = false;
 };
 
 template <class T>
