@@ -50,7 +50,24 @@ void MobAdsNetwork::describe(rw::TypeBuilder<MobAdsNetwork>& t) {
         .method("ShowAppOpenAd", &MobAdsNetwork::ShowAppOpenAd)
         .method("RequestNativeAd", &MobAdsNetwork::RequestNativeAd)
         .method("ShowNativeAd", &MobAdsNetwork::ShowNativeAd)
-        .method("HideNativeAd", &MobAdsNetwork::HideNativeAd);
+        .method("HideNativeAd", &MobAdsNetwork::HideNativeAd)
+        .check(checkUnits);
+}
+
+void MobAdsNetwork::checkUnits(const MobAdsNetwork& m, rw::ContractReport& report) {
+    // Empty fields take the settings' units; a unit written in the scene must be one the SDK accepts.
+    auto check = [&](const char* field, const std::string& unit) {
+        if (!unit.empty() && !rw::isValidAdUnitId(unit))
+            report.breach(std::string("'") + field + "' is not a valid ad unit identifier");
+    };
+    check("BannerID", m.BannerID);
+    check("CustomBannerID", m.CustomBannerID);
+    check("RewardedVideoId", m.RewardedVideoId);
+    check("RewardedInterstitialId", m.RewardedInterstitialId);
+    check("AppOpenId", m.AppOpenId);
+    check("NativeId", m.NativeId);
+    for (const std::string& unit : m.InterstitialIds)
+        if (!rw::isValidAdUnitId(unit)) report.breach("an entry of 'InterstitialIds' is not a valid ad unit identifier");
 }
 
 void MobAdsNetwork::awake() {

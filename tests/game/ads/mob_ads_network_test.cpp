@@ -88,6 +88,28 @@ TEST_F(ManagerTest, EmptyIdentifierFieldsTakeTheSettingsAndSetOnesStay) {
     EXPECT_EQ(m->InterstitialIds, std::vector<std::string>{"scene/only"});
 }
 
+TEST_F(ManagerTest, TheSceneCheckRefusesMalformedUnitsAndAcceptsEmptyOnes) {
+    struct Case {
+        std::function<void(MobAdsNetwork&)> set;
+        std::vector<std::string> breaches;
+    };
+    const Case cases[] = {
+        {[](MobAdsNetwork& m) { m.BannerID.clear(); m.InterstitialIds.clear(); }, {}},
+        {[](MobAdsNetwork& m) { m.NativeId = "with space"; }, {"'NativeId' is not a valid ad unit identifier"}},
+        {[](MobAdsNetwork& m) { m.InterstitialIds = {"ok/1", ""}; },
+         {"an entry of 'InterstitialIds' is not a valid ad unit identifier"}},
+    };
+    for (const Case& c : cases) {
+        auto* m = makeManager();
+        c.set(*m);
+        rw::ContractReport report;
+        MobAdsNetwork::staticType().contract.custom(*m, report);
+        EXPECT_EQ(report.breaches(), c.breaches);
+        engine.world().destroy(m->gameObject());
+        engine.frame(0.1f);
+    }
+}
+
 TEST_F(ManagerTest, OfflineInitialisationRetriesEveryFiveRealSecondsWithOneRetryPending) {
     reachability = rw::Reachability::None;
     engine.time().timeScale = 0;  // real time: a paused game does not hold the retries back
