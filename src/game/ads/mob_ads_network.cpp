@@ -4,6 +4,7 @@
 #include "platform/ads/url_query.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/device/device.hpp"
 
 rw::Weak<MobAdsNetwork> MobAdsNetwork::instance;
 
@@ -243,9 +244,10 @@ std::string MobAdsNetwork::storeAddress() const {
 
 void MobAdsNetwork::RateUs() {
     const AdUnitSettings* settings = engine().service<AdUnitSettings>();
-    if (!settings || settings->StoreDetailsAddress.empty()) {
-        rw::log::error("MobAdsNetwork: no store address in the ad settings; the store page cannot open");
+    rw::Device* device = engine().service<rw::Device>();
+    if (!settings || settings->StoreDetailsAddress.empty() || !device) {
+        rw::log::error("MobAdsNetwork: no store address in the ad settings or no device; the store page cannot open");
         return;
     }
-    if (rw::SandboxAds* ads = sdk()) ads->openUrl(storeAddress());
+    device->openUrl(storeAddress());
 }

@@ -43,3 +43,39 @@ TEST(AdUnitSettings, BadEntriesNameTheLine) {
 }
 
 }  // namespace
+
+#include "game/ads/ads_setup.hpp"
+#include "game/ads/mob_ads_network.hpp"
+#include "platform/ads/sandbox_ads.hpp"
+#include "platform/core/engine.hpp"
+
+namespace {
+
+// The shipped settings in an engine: with fill both banners show, offline the game runs on without any.
+TEST(AdsSetup, TheShippedSettingsServeBannersWhenFillingAndNothingOffline) {
+    struct Case {
+        std::optional<rw::AdsMode> mode;
+        size_t banners;
+    };
+    for (const Case& c : {Case{std::nullopt, 2}, Case{rw::AdsMode::Offline, 0}}) {
+        std::string error;
+        auto setup = AdsSetup::load(RW_TEST_CONTENT_DIR, c.mode, &error);
+        ASSERT_TRUE(setup) << error;
+        rw::Engine engine;
+        setup->install(engine);
+        const rw::TypeInfo* type = engine.types().find("MobAdsNetwork");
+        ASSERT_TRUE(type);
+        engine.world().create("AdsManager").addComponent(*type);
+        for (int i = 0; i < 30; ++i) engine.frame(0.1f);
+        EXPECT_EQ(engine.system<rw::SandboxAds>()->bannersOnScreen().size(), c.banners);
+        EXPECT_EQ(MobAdsNetwork::instance->initialized, !c.mode);
+    }
+}
+
+TEST(AdsSetup, AFaultySettingsFileIsOneLine) {
+    std::string error;
+    EXPECT_FALSE(AdsSetup::load("/nonexistent", std::nullopt, &error));
+    EXPECT_EQ(error, "/nonexistent/settings/sandbox_ads.yaml: cannot read the settings file");
+}
+
+}  // namespace
