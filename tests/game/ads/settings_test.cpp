@@ -17,7 +17,7 @@ TEST(AdUnitSettings, TheShippedFileHoldsTheGamesUnitsAndAddresses) {
     EXPECT_EQ(s->AppOpenId, "ca-app-pub-3940256099942544/3419835294");
     EXPECT_EQ(s->NativeId, "ca-app-pub-3940256099942544/2247696110");
     EXPECT_EQ(s->AndroidRewardedVideoID, "ca-app-pub-3940256099942544/5224354917");
-    EXPECT_EQ(s->PackageName, "");
+    EXPECT_EQ(s->PackageName, "org.roadwright.game");
     EXPECT_EQ(s->StoreDetailsAddress, "market://details");
     EXPECT_EQ(s->InterstitialIds.size(), 3u);
     for (const auto& unit : s->InterstitialIds) EXPECT_TRUE(rw::isValidAdUnitId(unit)) << unit;
