@@ -11,7 +11,7 @@ namespace {
 struct CameraScene : PhysicsFixture {
     GameObject& truck = bodyBox("Model_Trucks_Flatbed 3", {0, 0.5f, 0}, {2, 1, 5}, 1, true);
     GameObject& car = bodyBox("Model_Cars_SUV 1", {40, 0.5f, 0}, {2, 1, 4}, 1, true);
-    GameObject& cameraObject = world().create("RCCMainCamera");
+    GameObject& cameraObject = world().create("FollowCamera");
     ChaseCamera* cam = cameraObject.addComponent<ChaseCamera>();
     CameraScene() {
         ground();
