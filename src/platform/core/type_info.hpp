@@ -50,6 +50,8 @@ struct Contract {
 };
 
 using MethodFn = std::function<void(Component&, int)>;
+/// A method taking a float (a slider's value, for instance).
+using FloatMethodFn = std::function<void(Component&, float)>;
 
 class TypeInfo {
 public:
@@ -57,10 +59,12 @@ public:
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldDesc> fields;
     std::unordered_map<std::string, MethodFn> methods;
+    std::unordered_map<std::string, FloatMethodFn> floatMethods;
     Contract contract;
 
     const FieldDesc* field(const std::string& fieldName) const;
     const MethodFn* method(const std::string& methodName) const;
+    const FloatMethodFn* floatMethod(const std::string& methodName) const;
 
     template <class T>
     static TypeInfo make(const char* typeName);
@@ -116,6 +120,10 @@ public:
     }
     TypeBuilder& method(const char* name, void (T::*fn)(int)) {
         m_info.methods[name] = [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); };
+        return *this;
+    }
+    TypeBuilder& method(const char* name, void (T::*fn)(float)) {
+        m_info.floatMethods[name] = [fn](Component& c, float arg) { (static_cast<T&>(c).*fn)(arg); };
         return *this;
     }
 
