@@ -36,7 +36,8 @@ public:
     /// One frame of input, against the targets of the last drawn frame.
     void dispatch(const ScreenInput& input);
 
-    /// With multi-touch off only the first finger down counts until it is lifted.
+    /// With multi-touch off only the first finger down counts until it is lifted. On by default; the app
+    /// follows the device's switch.
     void setMultiTouch(bool on) { m_multiTouch = on; }
     bool multiTouch() const { return m_multiTouch; }
 
@@ -68,7 +69,7 @@ private:
     std::vector<HitTarget> m_targets;
     std::vector<Capture> m_captures;
     uint32_t m_nextSeq = 0;
-    bool m_multiTouch = false;
+    bool m_multiTouch = true;
     int m_primary = -1;  // the finger that counts while multi-touch is off; -1 = none down
     uint64_t m_focus = 0;
     bool m_focusVisible = false;
