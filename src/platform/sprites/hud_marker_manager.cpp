@@ -63,6 +63,7 @@ void HudMarkerManager::describe(TypeBuilder<HudMarkerManager>& t) {
         .field("iconSize", &HudMarkerManager::iconSize)
         .field("edgeMargin", &HudMarkerManager::edgeMargin)
         .field("pointerSprite", &HudMarkerManager::pointerSprite);
+    t.method("hideMarker", &HudMarkerManager::hideMarker).method("showMarker", &HudMarkerManager::showMarker);
     t.check([](const HudMarkerManager& mm, ContractReport& r) {
         for (size_t i = 0; i < mm.markers.size(); ++i) {
             const GameObject* o = mm.world().get(mm.markers[i]);

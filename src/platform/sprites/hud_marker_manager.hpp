@@ -33,6 +33,9 @@ public:
     HudMarker* marker(int index) const;
     /// Sets or clears the marker's hide flag; false when there is no such marker.
     bool setHidden(int index, bool hidden);
+    /// The same, callable by name from buttons in a scene (the button's argument is the index).
+    void hideMarker(int index) { setHidden(index, true); }
+    void showMarker(int index) { setHidden(index, false); }
 
     /// Lays the markers out for this camera and screen (the painter calls it each frame).
     void place(const ScreenProjection& projection, Vec2 screen);
