@@ -14,7 +14,7 @@ struct MarkerPlacement {
     Vec2 icon{0};           ///< icon centre, pixels
     bool onScreen = false;  ///< false: clamped to the screen edge with a pointer towards the object
     int pointer = -1;       ///< pointer direction 0..15 (0 = right, 4 = down), -1 when on screen
-    Vec2 pointerAt{0};      ///< pointer centre, pixels
+    Vec2 pointerAt{0};      ///< pointer centre on the edge, pixels; the icon sits just inside it
 };
 
 /// The HUD marker manager: a list of markers addressed by index, each following its object across the screen
