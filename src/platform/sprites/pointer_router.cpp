@@ -50,12 +50,6 @@ const HitTarget* PointerRouter::targetOf(uint64_t id) const {
 
 const HitTarget* PointerRouter::focusTarget() const { return m_focus ? targetOf(m_focus) : nullptr; }
 
-bool PointerRouter::pressing(uint64_t id) const {
-    for (const auto& c : m_captures)
-        if (c.receiver == id) return true;
-    return false;
-}
-
 void PointerRouter::reset() {
     m_captures.clear();
     m_primary = -1;

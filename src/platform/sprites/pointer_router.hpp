@@ -47,7 +47,6 @@ public:
     bool focusVisible() const { return m_focusVisible && m_focus != 0; }
     /// The rectangle of the focused receiver as last drawn, if it was drawn.
     const HitTarget* focusTarget() const;
-    bool pressing(uint64_t receiver) const;
 
     /// Drops every capture and the focus (the scene is changing).
     void reset();
