@@ -91,8 +91,8 @@ void PointerRouter::dispatch(const ScreenInput& input) {
 
 void PointerRouter::press(const PointerSample& p) {
     m_focusVisible = false;
-    // A finger pressed again without a release in between starts afresh.
-    std::erase_if(m_captures, [&](const Capture& c) { return c.pointer == p.id; });
+    // A finger pressed again without a release in between: the old press ends without a click first.
+    release(PointerSample{p.id, p.position, false, true}, true);
     const HitTarget* t = hit(p.position);
     if (!t) return;
     PointerReceiver* r = receiver(t->receiver);

@@ -91,8 +91,9 @@ private:
             const Vec2 c = r.center(), half = r.size() * 0.5f * button->pressedScale;
             r = {c - half, c + half};
         }
-        // Nine-slice corners keep the picture's own size: pixels per point of the unscaled picture.
-        const float ppp = m_view.pixelsPerUnit / h.collection->pointsPerUnit();
+        // Nine-slice corners keep the picture's own size under `size`, and shrink with the object's scale.
+        const Vec3 s = sprite.gameObject().lossyScale();
+        const float ppp = m_view.pixelsPerUnit / h.collection->pointsPerUnit() * std::min(std::abs(s.x), std::abs(s.y));
         drawSpriteQuads(m_screen, m_layer, m_lib.frame(h), r, sprite.color, ppp, b.x < a.x, b.y < a.y);
     }
 

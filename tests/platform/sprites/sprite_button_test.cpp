@@ -138,6 +138,14 @@ TEST(SpriteButtonHits, PressAndReleaseHandlersAndHeldState) {
     scene.frame();
     EXPECT_EQ(calls, std::vector<std::string>{"press"});
     EXPECT_FALSE(btn->held());
+
+    // A finger reported down twice without an up in between holds the button once, not twice.
+    calls.clear();
+    scene.frame(ScreenFixture::pointer({640, 360}, true, false));
+    scene.frame(ScreenFixture::pointer({640, 360}, true, false));
+    scene.frame(ScreenFixture::pointer({640, 360}, false, true));
+    EXPECT_EQ(calls, (std::vector<std::string>{"press", "press", "release"}));
+    EXPECT_FALSE(btn->held());
 }
 
 TEST(SpriteButtonHits, DisabledWhileHeldEndsThePressWithoutARelease) {
