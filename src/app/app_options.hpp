@@ -21,6 +21,7 @@ struct AppOptions {
     bool dumpState = false;
     bool checkScenes = false;
     bool mute = false;
+    std::string ads;      ///< "fill", "nofill", "slow" or "offline"; empty = the settings file's mode
     std::string network;  ///< "none", "carrier" or "lan" forces what the game sees; empty = detect
 };
 

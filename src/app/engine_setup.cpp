@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/ads/ads_components.hpp"
+#include "game/ads/ads_setup.hpp"
 #include "game/audio/sounds_manager.hpp"
 #include "game/state/state_components.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -17,6 +19,7 @@ void registerGameTypes(rw::TypeRegistry& types) {
     registerStateComponents(types);
     rw::registerAudioComponents(types);
     types.add<SoundsManager>();
+    registerAdsComponents(types);
 }
 
 void setUpEngine(rw::Engine& engine, const Services& s) {
@@ -27,6 +30,7 @@ void setUpEngine(rw::Engine& engine, const Services& s) {
     auto& audio = engine.addSystem(std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = !s.headless}));
     audio.setMuted(s.mute);
     registerSoundsManager(engine);
+    if (s.ads) s.ads->install(engine);
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@ class Engine;
 class KeyValueStore;
 class TypeRegistry;
 }  // namespace rw
+struct AdsSetup;
 
 namespace app {
 
@@ -15,6 +16,7 @@ struct Services {
     rw::Device* device = nullptr;
     bool headless = false;
     bool mute = false;
+    AdsSetup* ads = nullptr;  ///< the ad manager's SDK and settings; none = play without ads
 };
 
 /// Registers every component type, provides the services and adds every system the game runs with.

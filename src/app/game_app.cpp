@@ -5,6 +5,7 @@
 
 #include "app/engine_setup.hpp"
 #include "app/state_dump.hpp"
+#include "game/ads/ads_setup.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -37,24 +38,31 @@ int runGame(const AppOptions& o) {
     rw::log::usePlainFormat();
     rw::log::setLevel(o.logLevel);
 
+    const std::string contentRoot = rw::findContentRoot();
     std::vector<rw::SceneEntry> buildList;
     try {
-        buildList = rw::readBuildList(rw::buildListPath(rw::findContentRoot()));
+        buildList = rw::readBuildList(rw::buildListPath(contentRoot));
     } catch (const rw::ContentError& e) {
         std::fprintf(stderr, "roadwright: %s\n", e.what());
+        return 2;
+    }
+    std::string adsError;
+    std::optional<AdsSetup> ads = AdsSetup::load(contentRoot, rw::parseAdsMode(o.ads), &adsError);
+    if (!ads) {
+        std::fprintf(stderr, "roadwright: %s\n", adsError.c_str());
         return 2;
     }
 
     std::unique_ptr<rw::KeyValueStore> store = openStore(o);
     rw::Device device;
     if (!o.network.empty()) device.forceReachability(*rw::parseReachability(o.network));
-    Services services{store.get(), &device, o.headless, o.mute};
+    Services services{store.get(), &device, o.headless, o.mute, &*ads};
 
     if (o.checkScenes) {
         rw::TypeRegistry types;
         registerGameTypes(types);
         rw::KeyValueStore scratchStore;  // checking must never write the player's progress
-        const Services quiet{&scratchStore, &device, true, true};
+        const Services quiet{&scratchStore, &device, true, true, nullptr};
         const auto breaches = rw::checkScenes(buildList, types,
                                               [&](rw::Engine& scratch) { setUpEngine(scratch, quiet); });
         for (const auto& line : breaches) std::printf("%s\n", line.c_str());
