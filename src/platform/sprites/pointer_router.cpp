@@ -93,8 +93,11 @@ void PointerRouter::press(const PointerSample& p) {
     m_focusVisible = false;
     // A finger pressed again without a release in between: the old press ends without a click first.
     release(PointerSample{p.id, p.position, false, true}, true);
-    const HitTarget* t = hit(p.position);
-    if (!t) return;
+    const HitTarget* found = hit(p.position);
+    if (!found) return;
+    const HitTarget target = *found;  // the handlers below may add targets
+    const HitTarget* t = &target;
+    if (onPress) onPress(t->object);
     PointerReceiver* r = receiver(t->receiver);
     if (!r || !r->acceptsPointer()) return;
     m_captures.push_back({p.id, t->receiver, t->rect});

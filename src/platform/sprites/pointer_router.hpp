@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "platform/core/object_ref.hpp"
 #include "platform/sprites/pointer_receiver.hpp"
 #include "platform/sprites/screen_input.hpp"
 
@@ -16,6 +18,7 @@ struct HitTarget {
     bool round = false;     ///< only the ellipse inscribed in `rect` counts
     uint64_t receiver = 0;  ///< component id of a PointerReceiver; 0 = blocks presses without reacting
     bool navigable = false; ///< keyboard and gamepad focus may land on it
+    ObjectRef object;       ///< the object whose picture this is
 };
 
 /// Routes pointers and focus moves to the receivers drawn last frame: a press goes to the topmost target
@@ -50,6 +53,10 @@ public:
 
     /// Drops every capture and the focus (the scene is changing).
     void reset();
+
+    /// Told the object under every press that lands on something, before its receiver reacts (a native ad
+    /// counts taps on its views this way).
+    std::function<void(ObjectRef object)> onPress;
 
 private:
     struct Capture {

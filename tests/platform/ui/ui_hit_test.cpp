@@ -7,6 +7,7 @@
 #include "platform/sprites/sprite_camera.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_camera.hpp"
+#include "platform/ui/ui_raw_image.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "ui_fixture.hpp"
 
@@ -85,10 +86,18 @@ TEST(UiHits, TopmostImageDecidesAndItsButtonReacts) {
              t->raycastTarget = true;
          },
          centre, {}},
-        {"a caption inside the button belongs to the button",
+        {"an image inside the button belongs to the button",
+         [](Menu& m) {
+             UiRect& r = m.rect("Icon", m.b->gameObject(), {100, 40});
+             m.image(r);
+         },
+         centre, {"b"}},
+        {"a caption that takes presses inside the button belongs to the button",
          [](Menu& m) {
              UiRect& r = m.rect("Label", m.b->gameObject(), {100, 40});
-             m.image(r);
+             auto* t = r.gameObject().addComponent<UiText>();
+             t->text = "Next";
+             t->raycastTarget = true;
          },
          centre, {"b"}},
         {"UI over the sprite HUD wins", [](Menu& m) { m.hudButton(); }, centre, {"b"}},
@@ -117,6 +126,19 @@ TEST(UiHits, TopmostImageDecidesAndItsButtonReacts) {
         m.tap(c.at);
         EXPECT_EQ(m.recorder().calls, c.expected);
     }
+}
+
+TEST(UiHits, EveryPressReportsTheObjectUnderIt) {
+    Menu m;
+    UiRect& icon = m.rect("adIcon", m.main.gameObject(), {64, 64}, {-400, 0});
+    icon.gameObject().addComponent<UiRawImage>();
+    std::vector<std::string> pressed;
+    m.screen->pointers().onPress = [&](ObjectRef o) { pressed.push_back(m.engine.world().get(o)->name()); };
+    m.tap({240, 360});
+    m.tap({640, 360});
+    m.tap({20, 20});
+    EXPECT_EQ(pressed, (std::vector<std::string>{"adIcon", "B"}));
+    EXPECT_EQ(m.recorder().calls, std::vector<std::string>{"b"});
 }
 
 TEST(UiHits, ClickNeedsPressAndReleaseOnTheSameButton) {
