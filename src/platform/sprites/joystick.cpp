@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sprites/sprite_library.hpp"
+#include <spdlog/fmt/fmt.h>
 
 namespace rw {
 
@@ -30,8 +31,8 @@ void Joystick::describe(TypeBuilder<Joystick>& t) {
         .field("baseSprite", &Joystick::baseSprite)
         .field("knobSprite", &Joystick::knobSprite);
     t.check([](const Joystick& j, ContractReport& r) {
-        if (!(j.radius > 0)) r.breach("radius must be above 0, not " + std::to_string(j.radius));
-        if (!(j.deadZone >= 0 && j.deadZone < 1)) r.breach("deadZone must be in 0..1, not " + std::to_string(j.deadZone));
+        if (!(j.radius > 0)) r.breach("radius must be above 0, not " + fmt::format("{:g}", j.radius));
+        if (!(j.deadZone >= 0 && j.deadZone < 1)) r.breach("deadZone must be in 0..1, not " + fmt::format("{:g}", j.deadZone));
         const SpriteLibrary& lib = spriteLibraryOf(j.engine());
         for (const std::string* s : {&j.baseSprite, &j.knobSprite}) {
             const std::string why = lib.whyMissing(*s);

@@ -182,10 +182,11 @@ void PointerRouter::moveFocus(int dx, int dy) {
     for (const HitTarget* t : open) {
         if (t->receiver == m_focus) continue;
         const Vec2 d = t->rect.center() - from;
-        const float along = glm::dot(d, dir);
-        if (along <= 0.5f) continue;
+        const float along = glm::dot(d, dir), across = std::abs(d.x * dir.y - d.y * dir.x);
+        // Only what lies within 45 degrees of the direction; a key that points at nothing keeps the focus.
+        if (along <= 0.5f || across >= along) continue;
         // Prefer what lies straight ahead over what is nearer but off to the side.
-        const float score = along + 2.f * std::abs(d.x * dir.y - d.y * dir.x);
+        const float score = along + 2.f * across;
         if (!best || score < bestScore) {
             best = t;
             bestScore = score;

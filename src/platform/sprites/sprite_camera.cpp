@@ -1,6 +1,7 @@
 #include "platform/sprites/sprite_camera.hpp"
 
 #include "platform/core/game_object.hpp"
+#include <spdlog/fmt/fmt.h>
 
 namespace rw {
 
@@ -12,7 +13,7 @@ SpriteView SpriteCamera::view(Vec2 screen) const {
 void SpriteCamera::describe(TypeBuilder<SpriteCamera>& t) {
     t.field("orthoSize", &SpriteCamera::orthoSize).field("layer", &SpriteCamera::layer);
     t.check([](const SpriteCamera& c, ContractReport& r) {
-        if (!(c.orthoSize > 0)) r.breach("orthoSize must be above 0, not " + std::to_string(c.orthoSize));
+        if (!(c.orthoSize > 0)) r.breach("orthoSize must be above 0, not " + fmt::format("{:g}", c.orthoSize));
     });
 }
 
