@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -60,11 +61,15 @@ inline std::string menuScenePath() {
     return path.string();
 }
 
+class PlayScene;
+
 struct Start {
     int level = 1;
     int vehicle = 1;
     int mode = 1;
     bool screen = false;  ///< with the 2D screen, for presses through the pointer routing
+    /// Runs once the scene is loaded, before its components start.
+    std::function<void(PlayScene&)> prepare;
 };
 
 class PlayScene {
@@ -84,6 +89,7 @@ public:
         engine.scenes().setBuildList({{0, "MainMenu", menuScenePath()}, {2, "Gameplay", playScenePath()}});
         const auto error = engine.scenes().loadNow(*engine.scenes().entry(2));
         if (error) ADD_FAILURE() << *error;
+        if (start.prepare) start.prepare(*this);
         engine.frame(kFrame);  // the scene's components start
     }
     ~PlayScene() {
