@@ -1,0 +1,98 @@
+#include "app/video_loop.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/draw2d/draw_list_2d.hpp"
+#include "platform/input/sdl_input_pump.hpp"
+#include "platform/render/image_file.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/window.hpp"
+
+namespace rw {
+
+namespace {
+int fail(const std::string& message) {
+    std::fprintf(stderr, "roadwright: %s\n", message.c_str());
+    return 2;
+}
+
+// With no GL the overlay is still filled by the toolkits; it is emptied each frame so it does not grow.
+int runHeadless(Engine& engine, const VideoOptions& o, InputState& input, Overlay2D& overlay) {
+    if (!o.screenshotPath.empty()) return fail("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen works without a display)");
+    const float dt = o.fixedDt > 0 ? o.fixedDt : 1.f / 60.f;
+    for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
+        input.beginFrame();
+        VideoFrame f{engine, input, i};
+        if (o.perFrame) o.perFrame(f);
+        engine.frame(dt);
+        overlay.clear();
+        if (f.quit || input.quitRequested) break;
+    }
+    return 0;
+}
+}  // namespace
+
+int runVideoLoop(Engine& engine, const VideoOptions& o) {
+    InputState input;
+    Overlay2D overlay;
+    engine.provide<InputState>(&input);
+    engine.provide<Overlay2D>(&overlay);
+    struct Unprovide {
+        Engine& e;
+        ~Unprovide() {
+            e.provide<InputState>(nullptr);
+            e.provide<Overlay2D>(nullptr);
+            e.onRender = nullptr;
+        }
+    } unprovide{engine};
+    if (o.headless) return runHeadless(engine, o, input, overlay);
+
+    std::string error;
+    auto window = Window::open({o.title, o.width, o.height, o.vsync, true}, error);
+    if (!window) return fail(error + "; use --headless or SDL_VIDEODRIVER=offscreen");
+    auto pump = SdlInputPump::create(error);
+    if (!pump) return fail(error);
+    auto renderer = Renderer::create(error);
+    if (!renderer) return fail(error);
+    installTextMeasure(overlay);
+
+    int width = 0, height = 0;
+    engine.onRender = [&] { renderer->render(engine.world(), width, height, &overlay); };
+    const bool fixed = window->offscreen() && o.fixedDt > 0;
+    const double targetFrame = 1.0 / 60.0;
+    auto last = std::chrono::steady_clock::now();
+    int done = 0;
+    for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
+        window->drawableSize(width, height);
+        input.beginFrame();
+        input.screenWidth = width;
+        input.screenHeight = height;
+        pump->poll(input, window->pixelScale());
+        if (input.keyPressed("F11")) window->toggleFullscreen();
+        VideoFrame f{engine, input, i};
+        if (o.perFrame) o.perFrame(f);
+
+        const auto now = std::chrono::steady_clock::now();
+        const float real = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.frame(fixed ? o.fixedDt : (i == 0 ? float(targetFrame) : real));
+        done = i + 1;
+        const bool lastFrame = f.quit || input.quitRequested || (o.frames > 0 && done == o.frames);
+        if (lastFrame && !o.screenshotPath.empty()) {
+            if (!writePng(o.screenshotPath, width, height, renderer->readPixels(width, height), error)) return fail(error);
+        }
+        window->swap();
+        if (!window->vsync() && !window->offscreen()) {
+            // no vsync: keep a steady 60 frames a second rather than spinning the CPU
+            const auto spent = std::chrono::steady_clock::now() - now;
+            const auto wait = std::chrono::duration<double>(targetFrame) - spent;
+            if (wait.count() > 0) std::this_thread::sleep_for(wait);
+        }
+        if (lastFrame) break;
+    }
+    return 0;
+}
+
+}  // namespace rw

@@ -1,0 +1,36 @@
+#pragma once
+// The app's drawing loop: opens the window (or an offscreen surface, or nothing at all when headless), pumps
+// input into the InputState service each frame, runs the engine's frame, draws and presents, and writes the
+// screenshot after the last frame.
+#include <functional>
+#include <string>
+
+#include "platform/core/engine.hpp"
+#include "platform/input/input_state.hpp"
+
+namespace rw {
+
+struct VideoFrame {
+    Engine& engine;
+    InputState& input;
+    int index;          ///< 0 for the first frame
+    bool quit = false;  ///< set to end the loop after this frame
+};
+
+struct VideoOptions {
+    bool headless = false;  ///< no window and no GL at all
+    int frames = 0;         ///< frames to run; 0 runs until the window closes (or a hook quits)
+    float fixedDt = 1.f / 60.f;  ///< seconds per frame when headless or offscreen; 0 uses the real clock
+    std::string screenshotPath;  ///< PNG written after the last frame (needs drawing: not headless)
+    int width = 1280, height = 720;
+    std::string title = "roadwright";
+    bool vsync = true;
+    /// Called every frame after input is read and before the engine's frame: scripted input, bots, tools.
+    std::function<void(VideoFrame&)> perFrame;
+};
+
+/// Runs until done; the process exit code: 0, or 2 after a one-line error on stderr (no display and not
+/// headless, no GL, a shader that fails, a screenshot that cannot be written).
+int runVideoLoop(Engine& engine, const VideoOptions& options);
+
+}  // namespace rw

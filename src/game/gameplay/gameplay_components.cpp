@@ -1,0 +1,9 @@
+#include "game/gameplay/gameplay_components.hpp"
+
+#include "game/gameplay/game_controller.hpp"
+#include "game/gameplay/time_handler.hpp"
+
+void registerGameplayComponents(rw::TypeRegistry& types) {
+    types.add<GameController>();
+    types.add<TimeHandler>();
+}

@@ -1,0 +1,95 @@
+#include "platform/input/input_bindings.hpp"
+
+#include <algorithm>
+
+namespace rw {
+
+const char* padAxisName(PadAxis axis) {
+    switch (axis) {
+        case PadAxis::LeftX: return "LeftX";
+        case PadAxis::LeftY: return "LeftY";
+        case PadAxis::RightX: return "RightX";
+        case PadAxis::RightY: return "RightY";
+        case PadAxis::LeftTrigger: return "LeftTrigger";
+        case PadAxis::RightTrigger: return "RightTrigger";
+        case PadAxis::Count: break;
+    }
+    return "";
+}
+
+InputBindings InputBindings::defaults() {
+    InputBindings b;
+    b.set({"throttle", {"W", "Up"}, {}, PadAxis::RightTrigger, 1});
+    b.set({"brake", {"S", "Down"}, {}, PadAxis::LeftTrigger, 1});
+    b.set({"steerLeft", {"A", "Left"}, {"DPadLeft"}, PadAxis::LeftX, -1});
+    b.set({"steerRight", {"D", "Right"}, {"DPadRight"}, PadAxis::LeftX, 1});
+    b.set({"handbrake", {"Space"}, {"A"}});
+    b.set({"camera", {"C"}, {"Y"}});
+    b.set({"drill", {"F", "1"}, {"X"}});
+    b.set({"cut", {"G", "2"}, {"RightShoulder"}});
+    b.set({"raise", {"R", "3"}, {"DPadUp"}});
+    b.set({"lower", {"V", "4"}, {"DPadDown"}});
+    b.set({"swing", {"Q", "5"}, {"LeftShoulder"}});
+    b.set({"tip", {"T", "6"}, {"RightStick"}});
+    b.set({"pause", {"P"}, {"Start"}});
+    return b;
+}
+
+void InputBindings::set(InputBinding binding) {
+    for (InputBinding& b : m_bindings)
+        if (b.action == binding.action) {
+            b = std::move(binding);
+            return;
+        }
+    m_bindings.push_back(std::move(binding));
+}
+
+const InputBinding* InputBindings::find(const std::string& action) const {
+    for (const InputBinding& b : m_bindings)
+        if (b.action == action) return &b;
+    return nullptr;
+}
+
+float InputBindings::value(const InputState& in, const std::string& action) const {
+    float v = std::clamp(in.virtualValue(action), 0.f, 1.f);
+    const InputBinding* b = find(action);
+    if (!b) return v;
+    for (const std::string& k : b->keys)
+        if (in.keyDown(k)) return 1;
+    for (const std::string& p : b->padButtons)
+        if (in.padDown(p)) return 1;
+    if (b->axis != PadAxis::Count) {
+        const float raw = in.padAxis(b->axis) * b->axisSign;
+        // rescale past the dead zone so a full push still reads 1
+        if (raw > deadZone) v = std::max(v, std::min(1.f, (raw - deadZone) / (1 - deadZone)));
+    }
+    return v;
+}
+
+bool InputBindings::pressed(const InputState& in, const std::string& action) const {
+    if (in.virtualPressed(action)) return true;
+    const InputBinding* b = find(action);
+    if (!b) return false;
+    for (const std::string& k : b->keys)
+        if (in.keyPressed(k)) return true;
+    for (const std::string& p : b->padButtons)
+        if (in.padPressed(p)) return true;
+    return false;
+}
+
+std::vector<std::string> InputBindings::describe() const {
+    std::vector<std::string> lines;
+    for (const InputBinding& b : m_bindings) {
+        std::string line = b.action + ":";
+        for (size_t i = 0; i < b.keys.size(); ++i) line += (i ? ", " : " ") + b.keys[i];
+        std::string pad;
+        for (const std::string& p : b.padButtons) pad += (pad.empty() ? "" : ", ") + p;
+        if (b.axis != PadAxis::Count)
+            pad += (pad.empty() ? "" : ", ") + std::string(padAxisName(b.axis)) + (b.axisSign < 0 ? "-" : "+");
+        if (!pad.empty()) line += " | pad " + pad;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace rw

@@ -1,0 +1,113 @@
+#include "platform/render/gl/gpu_resources.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/render/font.hpp"
+#include "platform/render/scene_collector.hpp"
+#include "platform/render/texture_library.hpp"
+
+namespace rw::gl {
+
+GpuResources::~GpuResources() {
+    for (auto& [m, g] : m_meshes) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vertexBuffer);
+        glDeleteBuffers(1, &g.indexBuffer);
+    }
+    for (auto& [n, t] : m_textures) glDeleteTextures(1, &t);
+    for (auto& [n, t] : m_images) glDeleteTextures(1, &t);
+    for (auto& [n, a] : m_atlases) glDeleteTextures(1, &a.id);
+}
+
+GpuMesh& GpuResources::mesh(const MeshPtr& mesh, GLuint instanceBuffer) {
+    auto it = m_meshes.find(mesh.get());
+    if (it != m_meshes.end()) return it->second;
+    GpuMesh g;
+    g.mesh = mesh;
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(Vertex)), mesh->vertices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glGenBuffers(1, &g.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint a = 4; a <= 9; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    return m_meshes.emplace(mesh.get(), std::move(g)).first->second;
+}
+
+GLuint GpuResources::upload(const Image2D& img, bool repeat) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+GLuint GpuResources::texture(const std::string& name) {
+    auto it = m_textures.find(name);
+    if (it != m_textures.end()) return it->second;
+    const Image2D* img = findTexture(name.empty() ? "white" : name);
+    if (!img) {
+        log::error("renderer: unknown texture '{}', drawn plain white", name);
+        img = findTexture("white");
+    }
+    const GLuint id = upload(*img, true);
+    m_textures.emplace(name, id);
+    return id;
+}
+
+GLuint GpuResources::image(const Image2D& img) {
+    auto it = m_images.find(img.id);
+    if (it != m_images.end()) return it->second;
+    if (img.width <= 0 || img.height <= 0 || img.rgba.size() < size_t(img.width * img.height * 4)) {
+        log::error("renderer: picture {} is {}x{} with {} bytes, drawn plain white", img.id, img.width, img.height,
+                   img.rgba.size());
+        return texture("");
+    }
+    const GLuint id = upload(img, false);
+    m_images.emplace(img.id, id);
+    return id;
+}
+
+GLuint GpuResources::fontAtlas(Font& font) {
+    Atlas& a = m_atlases[&font];
+    if (a.id && a.version == font.atlasVersion()) return a.id;
+    if (!a.id) {
+        glGenTextures(1, &a.id);
+        glBindTexture(GL_TEXTURE_2D, a.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, a.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 font.atlas().data());
+    a.version = font.atlasVersion();
+    return a.id;
+}
+
+}  // namespace rw::gl

@@ -1,0 +1,49 @@
+#pragma once
+// GL copies of meshes and pictures, made on first use and kept until the renderer goes.
+#include <string>
+#include <unordered_map>
+
+#include "platform/draw2d/draw_list_2d.hpp"
+#include "platform/render/gl/gl.hpp"
+#include "platform/render/mesh.hpp"
+
+namespace rw {
+class Font;
+}
+
+namespace rw::gl {
+
+struct GpuMesh {
+    GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+    MeshPtr mesh;  ///< keeps meshes made in code alive while their copy exists
+};
+
+class GpuResources {
+public:
+    GpuResources() = default;
+    ~GpuResources();
+    GpuResources(const GpuResources&) = delete;
+    GpuResources& operator=(const GpuResources&) = delete;
+
+    /// The mesh's vertex array, with the instance attributes (4..9) enabled on `instanceBuffer`.
+    GpuMesh& mesh(const MeshPtr& mesh, GLuint instanceBuffer);
+    /// A library texture by name; "" and unknown names give plain white (unknown ones logged once).
+    GLuint texture(const std::string& name);
+    /// A 2D picture by id, uploaded the first time it is seen.
+    GLuint image(const Image2D& image);
+    /// The font's glyph atlas, uploaded again whenever glyphs were added.
+    GLuint fontAtlas(Font& font);
+
+private:
+    GLuint upload(const Image2D& image, bool repeat);
+    std::unordered_map<const Mesh*, GpuMesh> m_meshes;
+    std::unordered_map<std::string, GLuint> m_textures;
+    std::unordered_map<uint64_t, GLuint> m_images;
+    struct Atlas {
+        GLuint id = 0;
+        uint64_t version = 0;
+    };
+    std::unordered_map<const Font*, Atlas> m_atlases;
+};
+
+}  // namespace rw::gl

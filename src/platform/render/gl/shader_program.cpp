@@ -1,0 +1,75 @@
+#include "platform/render/gl/shader_program.hpp"
+
+#include <vector>
+
+namespace rw::gl {
+
+namespace {
+std::string firstLine(std::string log) {
+    const size_t nl = log.find('\n');
+    if (nl != std::string::npos) log.resize(nl);
+    return log.empty() ? "unknown error" : log;
+}
+
+GLuint compile(GLenum stage, const char* source, std::string& error) {
+    GLuint s = glCreateShader(stage);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(size_t(std::max(len, 1)));
+        glGetShaderInfoLog(s, len, nullptr, log.data());
+        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " + firstLine(log.data());
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+}  // namespace
+
+std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& name, const char* vs, const char* fs,
+                                                    std::string& error) {
+    std::string why;
+    GLuint v = compile(GL_VERTEX_SHADER, vs, why);
+    GLuint f = v ? compile(GL_FRAGMENT_SHADER, fs, why) : 0;
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        error = "shader '" + name + "': " + why;
+        return nullptr;
+    }
+    std::unique_ptr<ShaderProgram> p(new ShaderProgram());
+    p->m_id = glCreateProgram();
+    glAttachShader(p->m_id, v);
+    glAttachShader(p->m_id, f);
+    glLinkProgram(p->m_id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p->m_id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetProgramiv(p->m_id, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(size_t(std::max(len, 1)));
+        glGetProgramInfoLog(p->m_id, len, nullptr, log.data());
+        error = "shader '" + name + "': link: " + firstLine(log.data());
+        return nullptr;
+    }
+    return p;
+}
+
+ShaderProgram::~ShaderProgram() {
+    if (m_id) glDeleteProgram(m_id);
+}
+
+GLint ShaderProgram::uniform(const char* name) {
+    auto it = m_uniforms.find(name);
+    if (it != m_uniforms.end()) return it->second;
+    const GLint loc = glGetUniformLocation(m_id, name);
+    m_uniforms.emplace(name, loc);
+    return loc;
+}
+
+}  // namespace rw::gl

@@ -1,0 +1,41 @@
+#pragma once
+// The game's models, generated in code by name: a tree of named parts, each with an optional mesh and the
+// materials of its slots. spawnModel turns one into scene objects with mesh renderers.
+#include <string>
+#include <vector>
+
+#include "platform/core/world.hpp"
+#include "platform/render/mesh.hpp"
+
+namespace rw {
+
+struct ModelPart {
+    std::string name;
+    Vec3 position{0};
+    Vec3 euler{0};  ///< local rotation in degrees; moving parts start at their rest angle
+    Vec3 scale{1};
+    MeshPtr mesh;                        ///< null for a pivot without geometry
+    std::vector<std::string> materials;  ///< one per sub-mesh, names of the material library
+    std::vector<ModelPart> children;
+};
+
+struct Model {
+    std::string name;
+    ModelPart root;
+    std::vector<std::string> clips;  ///< clip names made for this model (see findClip)
+};
+
+/// The model of that name, generated on first use; null when unknown.
+const Model* findModel(const std::string& name);
+std::vector<std::string> modelNames();
+
+/// Creates the model's objects under `parent`: the root part becomes an object named `objectName` (the model
+/// name when empty). Children that already exist under the same path are reused (their components are kept,
+/// their pose is set from the model), so a scene may add components to named parts. Returns the root, or null
+/// for an unknown model.
+GameObject* spawnModel(World& world, const std::string& model, GameObject* parent, const std::string& objectName = "");
+
+/// Builds the model's parts under an existing object, which takes the root part's mesh.
+bool buildModelInto(GameObject& root, const std::string& model);
+
+}  // namespace rw

@@ -1,0 +1,25 @@
+#pragma once
+// Every model generator; model_library.cpp lists them by name.
+#include "platform/render/model.hpp"
+
+namespace rw::models {
+
+Model makeDrillTruck();
+Model makeRoadTruck();
+Model makeMixerTruck();
+Model makeSuv();
+Model makeHatchback();
+Model makeExcavator();
+Model makeCrane();
+Model makeWorker();
+Model makeRock(const char* name, Vec3 radii, uint32_t seed);
+Model makeRoadPiece();
+Model makeRoadSlab();
+Model makeCone();
+Model makeBarrier();
+Model makeTree();
+Model makePine();
+Model makeArrow(const char* name, bool pointDown);
+Model makeTerrain();
+
+}  // namespace rw::models

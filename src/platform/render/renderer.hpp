@@ -1,0 +1,46 @@
+#pragma once
+// Draws the world through its active cameras, then the 2D overlay, into the current GL framebuffer.
+// Needs a current OpenGL ES 3.0 context (see Window); drawing reads the scene and changes nothing in it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.hpp"
+#include "platform/draw2d/draw_list_2d.hpp"
+
+namespace rw {
+
+struct RenderStats {
+    int drawCalls = 0;  ///< every draw of the frame: shadow, meshes, sky, particles, text, overlay
+    int batches = 0;    ///< instanced mesh batches of the frame's scene
+    int instances = 0;  ///< mesh sub-parts drawn
+    int cameras = 0;
+};
+
+class Renderer {
+public:
+    /// Builds the programs and loads the fonts; null with a one-line reason when either fails.
+    static std::unique_ptr<Renderer> create(std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// One frame at `width` x `height` pixels. The overlay's layers are drawn over the scene and cleared.
+    void render(const World& world, int width, int height, Overlay2D* overlay = nullptr);
+    const RenderStats& stats() const;
+    /// The framebuffer's pixels, RGBA, top row first.
+    std::vector<uint8_t> readPixels(int width, int height) const;
+
+    int shadowMapSize = 2048;
+
+private:
+    Renderer();
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+/// Lets the overlay's text measurement use the renderer's font (the regular DejaVu face).
+void installTextMeasure(Overlay2D& overlay);
+
+}  // namespace rw
