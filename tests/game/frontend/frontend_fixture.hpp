@@ -163,8 +163,11 @@ public:
         for (double t = 0; t + 1e-6 < s; t += kFrame) frame();
     }
 
+    /// Any object of that name, active or not; "Parent/Child" names a child of the first object so named.
     rw::GameObject& object(const std::string& name) {
-        rw::GameObject* o = engine.world().findIncludingInactive(name);
+        const size_t slash = name.find('/');
+        rw::GameObject* o = engine.world().findIncludingInactive(name.substr(0, slash));
+        if (o && slash != std::string::npos) o = o->findChild(name.substr(slash + 1));
         if (!o) throw std::runtime_error("no object '" + name + "'");
         return *o;
     }
