@@ -41,12 +41,10 @@ protected:
         return m_renderer->readPixels(kWidth, kHeight);
     }
 
-    /// Compares with tests/platform/render/golden/<name>.png. RW_UPDATE_GOLDEN=1 writes the reference instead.
+    /// Compares with golden/<name>.png beside the tests. RW_UPDATE_GOLDEN=1 writes the reference instead.
     /// A pixel differs when a channel is off by more than 48; up to 1.5% may differ (driver rounding, AA).
     void expectMatchesGolden(const std::vector<uint8_t>& px, const std::string& name) {
-        const char* src = std::getenv("RW_SOURCE_DIR");
-        ASSERT_NE(src, nullptr) << "RW_SOURCE_DIR is not set";
-        const std::string golden = std::string(src) + "/tests/platform/render/golden/" + name + ".png";
+        const std::string golden = std::string(RW_GOLDEN_DIR) + "/" + name + ".png";
         const std::string actual = ::testing::TempDir() + name + ".actual.png";
         std::string error;
         ASSERT_TRUE(writePng(actual, kWidth, kHeight, px, error)) << error;
