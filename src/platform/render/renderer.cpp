@@ -329,6 +329,8 @@ void Renderer::render(const World& world, int width, int height, Overlay2D* over
     }
 }
 
+void Renderer::finish() const { glFinish(); }
+
 std::vector<uint8_t> Renderer::readPixels(int width, int height) const {
     std::vector<uint8_t> rows(size_t(width * height * 4));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

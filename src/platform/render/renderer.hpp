@@ -29,10 +29,12 @@ public:
     /// One frame at `width` x `height` pixels. The overlay's layers are drawn over the scene and cleared.
     void render(const World& world, int width, int height, Overlay2D* overlay = nullptr);
     const RenderStats& stats() const;
+    /// Waits until the GPU has finished every draw issued so far (for timing).
+    void finish() const;
     /// The framebuffer's pixels, RGBA, top row first.
     std::vector<uint8_t> readPixels(int width, int height) const;
 
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;  ///< texels per side; 1024 keeps the CPU renderer at full frame rate
 
 private:
     Renderer();

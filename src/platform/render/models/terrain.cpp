@@ -36,6 +36,9 @@ Model makeTerrain() {
     m.root = part("terrain", Vec3(0), finish(g), {"grass"});
     m.root.children.push_back(part("Rectangle001", {0, 0.03f, -30}, strip("terrain/Rectangle001", 9, 60), {"track"}));
     m.root.children.push_back(part("Rectangle003", {0, 0.03f, 30}, strip("terrain/Rectangle003", 9, 60), {"track"}));
+    // the ground only receives shadows: drawing it into the shadow map would fill every texel for nothing
+    m.root.castShadows = false;
+    for (ModelPart& strip : m.root.children) strip.castShadows = false;
     return m;
 }
 
