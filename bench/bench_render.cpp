@@ -62,8 +62,6 @@ void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& b
     rw::Engine engine;
     rw::registerRenderComponents(engine.types());
     build(engine.world());
-    if (getenv("NOSHADOW")) engine.world().forEachObject([](rw::GameObject& o) { if (auto* l = o.getComponent<rw::DirectionalLight>()) l->shadows = false; });
-    if (getenv("SMALLSHADOW")) renderer->shadowMapSize = 1024;
     engine.onRender = [&] { renderer->render(engine.world(), kWidth, kHeight); };
     for (int i = 0; i < 3; ++i) engine.frame(1.f / 60);  // uploads and first-use work out of the timing
     renderer->finish();

@@ -180,7 +180,6 @@ struct Renderer::Impl {
         glUniform3fv(lit->uniform("uCameraPos"), 1, glm::value_ptr(cv.position));
         fogUniforms(*lit);
         glUniform1f(lit->uniform("uShadowStrength"), shadows ? std::clamp(L.shadowStrength, 0.f, 1.f) : 0.f);
-        glUniform2f(lit->uniform("uShadowTexel"), 1.f / float(shadowSize), 1.f / float(shadowSize));
         glUniform1i(lit->uniform("uTexture"), 0);
         glUniform1i(lit->uniform("uShadowMap"), 1);
         glActiveTexture(GL_TEXTURE1);
