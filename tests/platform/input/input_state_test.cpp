@@ -41,8 +41,10 @@ TEST(InputState, APointerPressesMovesAndLifts) {
     EXPECT_FALSE(in.pointer(0)->down);
     in.beginFrame();
     EXPECT_EQ(in.pointer(0), nullptr) << "a lifted finger is gone the next frame";
-    in.pointerMove(0, {1, 1});  // a mouse hovering is a pointer that is not down
+    in.pointerMove(0, {300, 200});  // a mouse hovering is a pointer that is not down
     EXPECT_FALSE(in.pointer(0)->down);
+    in.pointerDown(0, {300, 200});  // pressed in the same frame: the hover is no drag
+    EXPECT_EQ(in.pointer(0)->delta, Vec2(0));
 }
 
 TEST(InputState, PadsComeAndGoAndTheBackKeyIsEscapeOrB) {
