@@ -1,2 +1,12 @@
-#include "platform/core/engine.hpp"
-int main() { rw::Engine e; e.frame(0.016f); return 0; }
+#include <cstdio>
+
+#include "app/app_options.hpp"
+#include "app/game_app.hpp"
+
+int main(int argc, char** argv) {
+    const app::ParsedArgs args = app::parseArgs(argc, argv);
+    if (!args.output.empty()) std::fputs(args.output.c_str(), stdout);
+    if (!args.error.empty()) std::fprintf(stderr, "%s\n", args.error.c_str());
+    if (!args.options) return args.exitCode;
+    return app::runGame(*args.options);
+}

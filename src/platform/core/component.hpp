@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "platform/core/component_pool.hpp"
 #include "platform/core/contact.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/core/type_info.hpp"
@@ -23,6 +25,9 @@ class Component {
 public:
     virtual ~Component() = default;
     virtual const TypeInfo& type() const = 0;
+
+    static void* operator new(size_t size) { return detail::allocateComponent(size); }
+    static void operator delete(void* p, size_t size) { detail::freeComponent(p, size); }
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -74,6 +79,8 @@ private:
     bool m_started = false;
     bool m_enabledCalled = false;  ///< onEnable delivered and onDisable not yet
     bool m_pendingDestroy = false;
+    bool m_objectActive = false;  ///< mirrors the object's activeInHierarchy, so the frame loop stays in cache
+    uint32_t m_phaseSlot[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};  ///< index in the world's update/fixed/late lists
 };
 
 }  // namespace rw

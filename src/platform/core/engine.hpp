@@ -26,6 +26,7 @@ public:
     Time& time() { return m_time; }
     const Time& time() const { return m_time; }
     SceneManager& scenes() { return m_scenes; }
+    const SceneManager& scenes() const { return m_scenes; }
     TypeRegistry& types() { return m_types; }
 
     /// Runs one frame of `realSeconds` of real time (see frame_loop.cpp for the order).

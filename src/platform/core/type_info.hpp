@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     std::vector<FieldDesc> fields;
     std::unordered_map<std::string, MethodFn> methods;
     Contract contract;
+    /// Which per-frame phases the type implements; the frame loop visits only those that do.
+    bool hasUpdate = false, hasFixedUpdate = false, hasLateUpdate = false;
 
     const FieldDesc* field(const std::string& fieldName) const;
     const MethodFn* method(const std::string& methodName) const;
@@ -140,6 +143,11 @@ TypeInfo TypeInfo::make(const char* typeName) {
     TypeInfo info;
     info.name = typeName;
     info.create = [] { return std::unique_ptr<Component>(new T()); };
+    // A type that does not override a phase names the base's member, whose type is a Component member.
+    using Phase = void (Component::*)();
+    info.hasUpdate = !std::is_same_v<decltype(&T::update), Phase>;
+    info.hasFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), Phase>;
+    info.hasLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), Phase>;
     TypeBuilder<T> builder(info);
     T::describe(builder);
     return info;

@@ -56,75 +56,64 @@ GameObject* World::get(ObjectRef ref) const {
     return s.generation == ref.generation ? s.object.get() : nullptr;
 }
 
-GameObject* World::find(std::string_view name) const {
+GameObject* World::firstIn(const Index& index, std::string_view key, bool activeOnly) const {
+    auto it = index.find(std::string(key));
+    if (it == index.end()) return nullptr;
     GameObject* best = nullptr;
-    auto range = m_byName.equal_range(std::string(name));
-    for (auto it = range.first; it != range.second; ++it) {
-        GameObject* o = m_slots[it->second].object.get();
-        if (o && o->activeInHierarchy() && (!best || o->m_serial < best->m_serial)) best = o;
+    for (uint32_t slot : it->second) {
+        GameObject* o = m_slots[slot].object.get();
+        if (o && (!activeOnly || o->activeInHierarchy()) && (!best || o->m_serial < best->m_serial)) best = o;
     }
     return best;
 }
 
-GameObject* World::findIncludingInactive(std::string_view name) const {
-    GameObject* best = nullptr;
-    auto range = m_byName.equal_range(std::string(name));
-    for (auto it = range.first; it != range.second; ++it) {
-        GameObject* o = m_slots[it->second].object.get();
-        if (o && (!best || o->m_serial < best->m_serial)) best = o;
-    }
-    return best;
-}
-
-GameObject* World::findWithTag(std::string_view tag) const {
-    GameObject* best = nullptr;
-    auto range = m_byTag.equal_range(std::string(tag));
-    for (auto it = range.first; it != range.second; ++it) {
-        GameObject* o = m_slots[it->second].object.get();
-        if (o && o->activeInHierarchy() && (!best || o->m_serial < best->m_serial)) best = o;
-    }
-    return best;
-}
+GameObject* World::find(std::string_view name) const { return firstIn(m_byName, name, true); }
+GameObject* World::findIncludingInactive(std::string_view name) const { return firstIn(m_byName, name, false); }
+GameObject* World::findWithTag(std::string_view tag) const { return firstIn(m_byTag, tag, true); }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto range = m_byTag.equal_range(std::string(tag));
-    for (auto it = range.first; it != range.second; ++it) {
-        GameObject* o = m_slots[it->second].object.get();
+    auto it = m_byTag.find(std::string(tag));
+    if (it == m_byTag.end()) return out;
+    for (uint32_t slot : it->second) {
+        GameObject* o = m_slots[slot].object.get();
         if (o && o->activeInHierarchy()) out.push_back(o);
     }
     std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->m_serial < b->m_serial; });
     return out;
 }
 
-void World::indexName(GameObject& o) { m_byName.emplace(o.m_name, o.m_ref.slot); }
-void World::indexTag(GameObject& o) { m_byTag.emplace(o.m_tag, o.m_ref.slot); }
+void World::indexName(GameObject& o) { m_byName[o.m_name].insert(o.m_ref.slot); }
+void World::indexTag(GameObject& o) { m_byTag[o.m_tag].insert(o.m_ref.slot); }
 
 void World::unindexName(GameObject& o) {
-    auto range = m_byName.equal_range(o.m_name);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == o.m_ref.slot) {
-            m_byName.erase(it);
-            return;
-        }
+    auto it = m_byName.find(o.m_name);
+    if (it == m_byName.end()) return;
+    it->second.erase(o.m_ref.slot);
+    if (it->second.empty()) m_byName.erase(it);
 }
 
 void World::unindexTag(GameObject& o) {
-    auto range = m_byTag.equal_range(o.m_tag);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == o.m_ref.slot) {
-            m_byTag.erase(it);
-            return;
-        }
+    auto it = m_byTag.find(o.m_tag);
+    if (it == m_byTag.end()) return;
+    it->second.erase(o.m_ref.slot);
+    if (it->second.empty()) m_byTag.erase(it);
 }
 
 void World::registerComponent(Component& c) {
     c.m_id = g_nextComponentId++;
     liveRegistry()[c.m_id] = &c;
     m_components[c.m_id] = &c;
-    m_all.push_back(&c);
+    c.m_objectActive = c.m_object->activeInHierarchy();
+    const TypeInfo& t = c.type();
+    const bool has[3] = {t.hasUpdate, t.hasFixedUpdate, t.hasLateUpdate};
+    for (int ph = 0; ph < 3; ++ph)
+        if (has[ph]) {
+            c.m_phaseSlot[ph] = uint32_t(m_phases[ph].size());
+            m_phases[ph].push_back(&c);
+        }
     if (m_batchDepth > 0)
-        m_batch.push_back(&c);
+        m_batch.push_back(c.m_id);
     else
         wake(c);
 }
@@ -146,23 +135,21 @@ void World::wake(Component& c) {
         c.m_enabledCalled = true;
         c.onEnable();
     }
-    if (!c.m_started) m_toStart.push_back(&c);
+    if (!c.m_started) m_toStart.push_back(c.m_id);
 }
 
 void World::beginBatch() { ++m_batchDepth; }
 
 void World::endBatch() {
     if (m_batchDepth == 0 || --m_batchDepth > 0) return;
-    std::vector<Component*> batch;
-    batch.swap(m_batch);
     std::vector<uint64_t> ids;
-    ids.reserve(batch.size());
-    for (Component* c : batch) ids.push_back(c->m_id);
+    ids.swap(m_batch);
     for (uint64_t id : ids)
         if (Component* c = component(id)) wake(*c);
 }
 
 void World::activationChanged(GameObject& object, bool nowActive) {
+    for (const auto& c : object.m_components) c->m_objectActive = nowActive;
     for (size_t i = 0; i < object.m_components.size(); ++i) {
         Component& c = *object.m_components[i];
         if (c.m_pendingDestroy) continue;
@@ -186,7 +173,7 @@ void World::enableChanged(Component& c) {
     if (c.m_enabled && !c.m_enabledCalled) {
         c.m_enabledCalled = true;
         c.onEnable();
-        if (!c.m_started) m_toStart.push_back(&c);
+        if (!c.m_started) m_toStart.push_back(c.m_id);
     } else if (!c.m_enabled && c.m_enabledCalled) {
         c.m_enabledCalled = false;
         c.onDisable();
@@ -196,8 +183,7 @@ void World::enableChanged(Component& c) {
 void World::runStarts() {
     while (!m_toStart.empty()) {
         std::vector<uint64_t> ids;
-        for (Component* c : m_toStart) ids.push_back(c->m_id);
-        m_toStart.clear();
+        ids.swap(m_toStart);
         for (uint64_t id : ids) {
             Component* c = component(id);
             if (!c || c->m_started || c->m_pendingDestroy || !c->isActiveAndEnabled()) continue;
@@ -207,24 +193,41 @@ void World::runStarts() {
     }
 }
 
-void World::fixedUpdate() {
-    for (size_t i = 0; i < m_all.size(); ++i) {
-        Component* c = m_all[i];
-        if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->fixedUpdate();
+template <class Fn>
+void World::runPhase(Phase phase, Fn&& fn) {
+    auto& list = m_phases[phase];
+    // Index loop: components added meanwhile append to the list (they start next frame anyway).
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && c->m_started && c->m_enabled && c->m_objectActive) fn(*c);
     }
 }
 
-void World::update() {
-    for (size_t i = 0; i < m_all.size(); ++i) {
-        Component* c = m_all[i];
-        if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->update();
-    }
+void World::fixedUpdate() { runPhase(FixedPhase, [](Component& c) { c.fixedUpdate(); }); }
+void World::update() { runPhase(UpdatePhase, [](Component& c) { c.update(); }); }
+void World::lateUpdate() { runPhase(LatePhase, [](Component& c) { c.lateUpdate(); }); }
+
+void World::unlistPhases(Component& c) {
+    for (int ph = 0; ph < 3; ++ph)
+        if (c.m_phaseSlot[ph] != UINT32_MAX) {
+            m_phases[ph][c.m_phaseSlot[ph]] = nullptr;
+            c.m_phaseSlot[ph] = UINT32_MAX;
+            m_needsCompaction = true;
+        }
 }
 
-void World::lateUpdate() {
-    for (size_t i = 0; i < m_all.size(); ++i) {
-        Component* c = m_all[i];
-        if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->lateUpdate();
+void World::compactPhases() {
+    if (!m_needsCompaction) return;
+    m_needsCompaction = false;
+    for (int ph = 0; ph < 3; ++ph) {
+        auto& list = m_phases[ph];
+        size_t out = 0;
+        for (Component* c : list)
+            if (c) {
+                c->m_phaseSlot[ph] = uint32_t(out);
+                list[out++] = c;
+            }
+        list.resize(out);
     }
 }
 
@@ -292,13 +295,7 @@ void World::removeComponentNow(Component& c) {
     m_scheduler.drop(id);
     liveRegistry().erase(id);
     m_components.erase(id);
-    auto it = std::find(m_all.begin(), m_all.end(), &c);
-    if (it != m_all.end()) {
-        *it = nullptr;
-        ++m_holes;
-    }
-    std::erase(m_toStart, &c);
-    std::erase(m_batch, &c);
+    unlistPhases(c);
     auto& list = c.m_object->m_components;
     for (auto lit = list.begin(); lit != list.end(); ++lit)
         if (lit->get() == &c) {
@@ -333,13 +330,7 @@ void World::destroyNow(GameObject& object) {
             m_scheduler.drop(c->m_id);
             liveRegistry().erase(c->m_id);
             m_components.erase(c->m_id);
-            auto at = std::find(m_all.begin(), m_all.end(), c.get());
-            if (at != m_all.end()) {
-                *at = nullptr;
-                ++m_holes;
-            }
-            std::erase(m_toStart, c.get());
-            std::erase(m_batch, c.get());
+            unlistPhases(*c);
         }
         unindexName(*o);
         unindexTag(*o);
@@ -363,10 +354,7 @@ void World::flushDestroyed() {
         for (ObjectRef ref : objects)
             if (GameObject* o = get(ref)) destroyNow(*o);
     }
-    if (m_holes > m_all.size() / 4 || m_holes > 256) {
-        std::erase(m_all, nullptr);
-        m_holes = 0;
-    }
+    compactPhases();
 }
 
 std::vector<GameObject*> World::roots() const {
@@ -387,8 +375,6 @@ void World::clear() {
     for (GameObject* r : roots())
         if (get(r->ref())) destroy(*r);
     flushDestroyed();
-    std::erase(m_all, nullptr);
-    m_holes = 0;
 }
 
 }  // namespace rw

@@ -1,0 +1,64 @@
+#include "app/app_options.hpp"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+namespace {
+constexpr const char* kVersion = "roadwright 0.1.0";
+}
+
+ParsedArgs parseArgs(int argc, const char* const* argv) {
+    AppOptions o;
+    CLI::App cli{"roadwright: build the road, level by level.", "roadwright"};
+    cli.set_version_flag("--version", kVersion);
+    cli.add_flag("--headless", o.headless, "Run with no window and no drawing");
+    cli.add_option("--frames", o.frames, "Run this many frames, then quit");
+    cli.add_option("--dt", o.dt, "Fixed real seconds per frame")->check(CLI::Range(0.0001f, 1.0f));
+    cli.add_option("--scene", o.scene, "First scene, by name or build index");
+    cli.add_option("--level", o.level, "Start the play scene on this level (1-8)")->check(CLI::Range(1, 8));
+    cli.add_option("--vehicle", o.vehicle, "Vehicle for --level (1-4)")->check(CLI::Range(1, 4));
+    cli.add_option("--data-dir", o.dataDir, "Folder of the saved progress and settings");
+    cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to this path");
+    cli.add_option("--width", o.width, "Window or picture width in pixels")->check(CLI::Range(16, 8192));
+    cli.add_option("--height", o.height, "Window or picture height in pixels")->check(CLI::Range(16, 8192));
+    cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key at exit, sorted, 'key = value' a line");
+    cli.add_flag("--dump-state", o.dumpState, "Print the game state at exit");
+    cli.add_flag("--check-scenes", o.checkScenes, "Check every scene file against what its components expect");
+    cli.add_flag("--mute", o.mute, "Silence all sound");
+    cli.add_option("--ads", o.ads, "How the sandbox ads behave: fill, nofill, slow or offline")
+        ->check(CLI::IsMember({"fill", "nofill", "slow", "offline"}));
+    cli.add_option("--network", o.network, "Force the network the game sees: none, carrier or lan")
+        ->check(CLI::IsMember({"none", "carrier", "lan"}));
+
+    ParsedArgs result;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.output = cli.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.output = std::string(kVersion) + "\n";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.error = std::string("roadwright: ") + e.what() + " (see --help)";
+        return result;
+    }
+    if (o.frames < 0) {
+        result.exitCode = 2;
+        result.error = "roadwright: --frames: " + std::to_string(o.frames) + " is negative (see --help)";
+        return result;
+    }
+    if (o.vehicle != 0 && o.level == 0) {
+        result.exitCode = 2;
+        result.error = "roadwright: --vehicle needs --level (see --help)";
+        return result;
+    }
+    result.options = o;
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "app/engine_setup.hpp"
+
+#include <memory>
+
+#include "game/ads/ads_components.hpp"
+#include "game/ads/ads_setup.hpp"
+#include "game/audio/sounds_manager.hpp"
+#include "game/state/state_components.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/device/device.hpp"
+#include "platform/store/key_value_store.hpp"
+#include "platform/tween/tween_runner.hpp"
+
+namespace app {
+
+void registerGameTypes(rw::TypeRegistry& types) {
+    registerStateComponents(types);
+    rw::registerAudioComponents(types);
+    types.add<SoundsManager>();
+    registerAdsComponents(types);
+}
+
+void setUpEngine(rw::Engine& engine, const Services& s) {
+    registerGameTypes(engine.types());
+    if (s.store) engine.provide(s.store);
+    if (s.device) engine.provide(s.device);
+    engine.addSystem(std::make_unique<rw::TweenRunner>(engine));
+    auto& audio = engine.addSystem(std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = !s.headless}));
+    audio.setMuted(s.mute);
+    registerSoundsManager(engine);
+    if (s.ads) s.ads->install(engine);
+}
+
+}  // namespace app

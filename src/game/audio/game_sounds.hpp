@@ -1,0 +1,42 @@
+#pragma once
+// The game's sounds, made in code by name: scene files name them in their audio sources' "clip" field.
+#include <vector>
+
+#include "platform/audio/audio_mixer.hpp"
+#include "platform/audio/clip_library.hpp"
+
+namespace game_sounds {
+
+inline constexpr const char* MenuMusic = "menu_music";
+inline constexpr const char* GameplayMusic = "gameplay_music";
+inline constexpr const char* ButtonClick = "button_click";
+inline constexpr const char* PlayButton = "play_button";
+inline constexpr const char* NextPreviousButton = "next_prev_button";
+inline constexpr const char* LevelComplete = "level_complete";
+inline constexpr const char* LevelFail = "level_fail";
+inline constexpr const char* Pickup = "pickup";
+inline constexpr const char* LevelButton = "level_button";
+inline constexpr const char* Drill = "drill";
+inline constexpr const char* EngineHum = "engine_hum";  ///< loop; its source's pitch follows the vehicle's speed
+inline constexpr const char* HydraulicArm = "hydraulic_arm";
+inline constexpr const char* Tipping = "tipping";
+inline constexpr const char* MixerDrum = "mixer_drum";
+
+/// Every name above, in that order.
+const std::vector<const char*>& all();
+/// Names of the clips made to loop seamlessly.
+bool loops(const char* name);
+
+/// The mixer groups the game's sources route into: "BG_Sound" (effects) and "Music", each exposing a volume
+/// parameter of its name.
+void addMixerGroups(rw::AudioMixer& mixer);
+/// Declares every recipe above in the library (each is made on first use).
+void addRecipes(rw::ClipLibrary& clips);
+
+/// The two music loops (music_tracks.cpp).
+rw::AudioClip menuMusic();
+rw::AudioClip gameplayMusic();
+/// Every effect's recipe (sound_effects.cpp).
+void addEffectRecipes(rw::ClipLibrary& clips);
+
+}  // namespace game_sounds

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace rw {
+
+class Mixer;
+
+/// Where the mixed sound goes. The real device pulls from the mixer on its own thread; the null device
+/// mixes into a buffer nobody plays, driven by the frame loop, so tests and headless runs exercise the
+/// real mixer at the pace of the game's clock.
+class AudioDevice {
+public:
+    /// The system's sound output, or null with the reason in `whyNot` when there is none worth playing to
+    /// (no driver, no card, or a driver that plays nothing).
+    static std::unique_ptr<AudioDevice> open(int sampleRate, int bufferFrames, std::string& whyNot);
+    static std::unique_ptr<AudioDevice> openNull(int sampleRate);
+
+    virtual ~AudioDevice() = default;
+    virtual int sampleRate() const = 0;
+    /// False for the null device.
+    virtual bool audible() const = 0;
+    /// Starts taking sound from the mixer, which must outlive the device.
+    virtual void start(Mixer& mixer) = 0;
+    /// The null device mixes this many real seconds; a real device keeps its own pace and ignores it.
+    virtual void advance(double /*seconds*/) {}
+};
+
+}  // namespace rw

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "app/app_options.hpp"
+
+namespace {
+
+app::ParsedArgs parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "roadwright");
+    return app::parseArgs(int(args.size()), args.data());
+}
+
+TEST(AppOptions, BadArgumentsAreOneLineAndStatusTwo) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string errorStart;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "roadwright: The following argument was not expected: --bogus"},
+        {{"--level", "9"}, "roadwright: --level: Value 9 not in range 1 to 8"},
+        {{"--level", "0"}, "roadwright: --level: Value 0 not in range 1 to 8"},
+        {{"--level", "2", "--vehicle", "5"}, "roadwright: --vehicle: Value 5 not in range 1 to 4"},
+        {{"--vehicle", "2"}, "roadwright: --vehicle needs --level"},
+        {{"--frames", "abc"}, "roadwright: Could not convert: --frames = abc"},
+        {{"--frames", "-1"}, "roadwright: --frames: -1 is negative"},
+        {{"--log-level", "loud"}, "roadwright: --log-level: loud not in"},
+        {{"--dt", "0"}, "roadwright: --dt: Value 0 not in range"},
+    };
+    for (const auto& c : cases) {
+        const auto r = parse(c.args);
+        EXPECT_FALSE(r.options) << c.args[0];
+        EXPECT_EQ(r.exitCode, 2) << c.args[0];
+        EXPECT_EQ(r.error.rfind(c.errorStart, 0), 0u) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    }
+}
+
+TEST(AppOptions, GoodArgumentsAreRead) {
+    const auto r = parse({"--headless", "--frames", "10", "--dt", "0.03", "--level", "3", "--vehicle", "2",
+                          "--data-dir", "/tmp/x", "--dump-state", "--dump-prefs", "--scene", "showroom"});
+    ASSERT_TRUE(r.options);
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_EQ(r.options->frames, 10);
+    EXPECT_FLOAT_EQ(*r.options->dt, 0.03f);
+    EXPECT_EQ(r.options->level, 3);
+    EXPECT_EQ(r.options->vehicle, 2);
+    EXPECT_EQ(r.options->dataDir, "/tmp/x");
+    EXPECT_TRUE(r.options->dumpState && r.options->dumpPrefs);
+    EXPECT_EQ(r.options->scene, "showroom");
+}
+
+TEST(AppOptions, HelpAndVersionPrintAndExitZero) {
+    for (const char* flag : {"--help", "--version"}) {
+        const auto r = parse({flag});
+        EXPECT_FALSE(r.options);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_FALSE(r.output.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/weak.hpp"
+#include "probe.hpp"
+
+using namespace rw;
+using namespace rw::test;
+
+namespace {
+
+TEST(Objects, FindSeesOnlyActiveObjects) {
+    Engine engine;
+    World& w = engine.world();
+    GameObject& level = w.create("Level1");
+    GameObject& rock = w.create("Rock", &level);
+    EXPECT_EQ(w.find("Rock"), &rock);
+    level.setActive(false);
+    EXPECT_EQ(w.find("Rock"), nullptr) << "inactive parent hides the child";
+    EXPECT_EQ(w.find("Level1"), nullptr);
+    EXPECT_EQ(w.findIncludingInactive("Rock"), &rock);
+    GameObject& other = w.create("Rock");
+    EXPECT_EQ(w.find("Rock"), &other);
+    level.setActive(true);
+    EXPECT_EQ(w.find("Rock"), &rock) << "the earliest created among equals";
+    rock.setName("Rock2");
+    EXPECT_EQ(w.find("Rock"), &other);
+    EXPECT_EQ(w.find("Rock2"), &rock);
+}
+
+TEST(Objects, TagsAndPaths) {
+    Engine engine;
+    World& w = engine.world();
+    GameObject& a = w.create("a");
+    GameObject& b = w.create("b", &a);
+    GameObject& c = w.create("c", &b);
+    c.setTag("MissionCollider");
+    b.setTag("MissionCollider");
+    EXPECT_EQ(w.findWithTag("MissionCollider"), &b);
+    EXPECT_EQ(w.findAllWithTag("MissionCollider").size(), 2u);
+    EXPECT_EQ(a.findChild("b/c"), &c);
+    EXPECT_EQ(a.findChild("b/x"), nullptr);
+    b.setActive(false);
+    EXPECT_EQ(a.findChild("b/c"), &c) << "paths see inactive children";
+    EXPECT_TRUE(w.findAllWithTag("MissionCollider").empty());
+}
+
+TEST(Objects, HandlesReadAbsentAfterDestroy) {
+    Engine engine;
+    World& w = engine.world();
+    GameObject& parent = w.create("parent");
+    GameObject& child = w.create("child", &parent);
+    auto* probe = child.addComponent<Probe>();
+    const ObjectRef pr = parent.ref(), cr = child.ref();
+    Weak<Probe> weak = probe;
+    w.destroy(parent);
+    EXPECT_TRUE(w.alive(cr)) << "alive until the frame ends";
+    engine.frame(0);
+    EXPECT_FALSE(w.alive(pr));
+    EXPECT_FALSE(w.alive(cr)) << "children go with their parent";
+    EXPECT_EQ(weak.get(), nullptr);
+    GameObject& reuse = w.create("reuse");
+    EXPECT_NE(reuse.ref(), cr) << "a reused slot carries a new generation";
+    EXPECT_FALSE(w.alive(cr));
+    EXPECT_EQ(w.find("child"), nullptr);
+}
+
+TEST(Objects, WorldTransformsComposeAndReparentKeepsPose) {
+    Engine engine;
+    World& w = engine.world();
+    GameObject& p = w.create("p");
+    p.setLocalPosition({10, 0, 0});
+    p.setLocalEulerAngles({0, 90, 0});
+    GameObject& c = w.create("c", &p);
+    c.setLocalPosition({0, 0, 1});
+    const Vec3 world = c.position();
+    EXPECT_NEAR(world.x, 11, 1e-5);
+    EXPECT_NEAR(world.z, 0, 1e-5);
+    c.setParent(nullptr);
+    EXPECT_NEAR(glm::distance(c.position(), world), 0, 1e-5);
+    EXPECT_NEAR(c.eulerAngles().y, 90, 1e-3);
+    c.setPosition({1, 2, 3});
+    c.setParent(&p);
+    EXPECT_NEAR(glm::distance(c.position(), Vec3(1, 2, 3)), 0, 1e-5);
+}
+
+TEST(Objects, EulerRoundTrip) {
+    for (Vec3 e : {Vec3(0, -90, 0), Vec3(10, 20, 30), Vec3(0, 0, 0), Vec3(350, 180, 5)}) {
+        const Quat q = quatFromEulerDegrees(e);
+        const Quat back = quatFromEulerDegrees(eulerDegreesFromQuat(q));
+        EXPECT_NEAR(std::fabs(glm::dot(q, back)), 1, 1e-5) << e.x << "," << e.y << "," << e.z;
+    }
+    EXPECT_NEAR(eulerDegreesFromQuat(quatFromEulerDegrees({0, -90, 0})).y, 270, 1e-3);
+}
+
+TEST(Objects, MessagesAndCallsByName) {
+    Engine engine;
+    GameObject& o = engine.world().create("o");
+    auto* a = o.addComponent<Probe>();
+    auto* b = o.addComponent<Probe>();
+    EXPECT_TRUE(o.sendMessage("ping"));
+    EXPECT_EQ(a->pings, 1);
+    EXPECT_EQ(b->pings, 1);
+    EXPECT_TRUE(a->call("pingArg", 7));
+    EXPECT_EQ(a->lastArg, 7);
+    EXPECT_FALSE(o.sendMessage("nope"));
+}
+
+class Manager : public Component {
+    RW_COMPONENT(Manager)
+public:
+    static void describe(TypeBuilder<Manager>&) {}
+    static Weak<Manager> instance;
+    void awake() override { claimSingleInstance(instance, this); }
+};
+Weak<Manager> Manager::instance;
+
+TEST(Objects, SingleInstanceFirstWinsAndSurvivesLoads) {
+    Engine engine;
+    World& w = engine.world();
+    auto* first = w.create("SoundManager").addComponent<Manager>();
+    auto* second = w.create("SoundManager").addComponent<Manager>();
+    engine.frame(0);
+    EXPECT_EQ(Manager::instance.get(), first);
+    EXPECT_EQ(w.findAllWithTag("Untagged").size(), 1u) << "the later copy destroyed itself";
+    (void)second;
+    w.create("scenery");
+    w.unloadScene();
+    EXPECT_EQ(Manager::instance.get(), first);
+    EXPECT_EQ(w.objectCount(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "probe.hpp"
+
+using namespace rw;
+using namespace rw::test;
+
+namespace {
+
+// A scene "file" is a list of object names; "bad" fails to read, as a broken file would.
+class FakeReader : public SceneReader {
+public:
+    struct Prepared : PreparedScene {
+        std::vector<std::string> names;
+        size_t done = 0;
+        bool advance() override { return ++done >= names.size(); }
+        float progress() const override { return names.empty() ? 1 : float(done) / float(names.size()); }
+        void instantiate(World& world) override {
+            for (const auto& n : names) world.create(n).addComponent<Probe>()->label = n;
+        }
+    };
+    std::unique_ptr<PreparedScene> prepare(const SceneEntry& e) override {
+        if (e.path == "bad") throw std::runtime_error("bad.yaml:3: unknown component 'Drll'");
+        auto p = std::make_unique<Prepared>();
+        for (int i = 0; i < 4; ++i) p->names.push_back(e.name + std::to_string(i));
+        return p;
+    }
+};
+
+struct Scenes : ::testing::Test {
+    Engine engine;
+    void SetUp() override {
+        engine.scenes().setReader(std::make_shared<FakeReader>());
+        engine.scenes().setBuildList({{0, "Menu", "menu"}, {1, "Select", "select"}, {2, "Broken", "bad"}});
+        ASSERT_FALSE(engine.scenes().loadNow(*engine.scenes().entry(0)));
+        takeJournal();
+    }
+};
+
+TEST_F(Scenes, LoadWaitsForFrameEndAndKeepsKeptObjects) {
+    GameObject& keeper = engine.world().create("SoundManager");
+    engine.world().keepAcrossLoads(keeper);
+    ASSERT_TRUE(engine.scenes().loadScene("Select"));
+    EXPECT_NE(engine.world().find("Menu0"), nullptr) << "nothing changes before the frame ends";
+    EXPECT_EQ(engine.scenes().activeIndex(), 0);
+    engine.frame(0.016f);
+    EXPECT_EQ(engine.world().find("Menu0"), nullptr);
+    EXPECT_NE(engine.world().find("Select3"), nullptr);
+    EXPECT_NE(engine.world().find("SoundManager"), nullptr);
+    EXPECT_EQ(engine.scenes().activeIndex(), 1);
+    EXPECT_EQ(engine.scenes().activeName(), "Select");
+}
+
+TEST_F(Scenes, AsyncLoadReportsProgressThenActivates) {
+    auto op = engine.scenes().loadSceneAsync(1);
+    std::vector<float> seen;
+    for (int i = 0; i < 10 && !op->isDone; ++i) {
+        engine.frame(0.016f);
+        seen.push_back(op->progress);
+    }
+    ASSERT_TRUE(op->isDone);
+    EXPECT_FALSE(op->failed);
+    EXPECT_GE(seen.size(), 4u) << "spread over frames";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1.f);
+    EXPECT_EQ(engine.scenes().activeName(), "Select");
+}
+
+TEST_F(Scenes, FailedOrUnknownLoadKeepsCurrentScene) {
+    auto op = engine.scenes().loadSceneAsync("Broken");
+    engine.frame(0.016f);
+    EXPECT_TRUE(op->failed);
+    EXPECT_EQ(op->error, "bad.yaml:3: unknown component 'Drll'");
+    EXPECT_NE(engine.world().find("Menu0"), nullptr);
+    EXPECT_EQ(engine.scenes().activeName(), "Menu");
+    EXPECT_FALSE(engine.scenes().loadScene(7));
+    EXPECT_FALSE(engine.scenes().loadScene("Track"));
+    engine.frame(0.016f);
+    EXPECT_EQ(engine.scenes().activeName(), "Menu");
+}
+
+TEST_F(Scenes, NewSceneWakesBeforeItsFirstFrame) {
+    engine.scenes().loadScene(1);
+    engine.frame(0.016f);
+    const auto lines = takeJournal();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Select3.enable") << "old scene torn down, then the new one woken";
+    engine.frame(0.016f);
+    EXPECT_EQ(takeJournal().front(), "Select0.start");
+}
+
+}  // namespace
