@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/directional_light.hpp"
@@ -14,7 +15,6 @@
 #include "platform/render/orbit_camera.hpp"
 #include "platform/render/render_components.hpp"
 #include "platform/render/renderer.hpp"
-#include "platform/render/showroom.hpp"
 #include "platform/render/window.hpp"
 
 namespace {
@@ -77,7 +77,13 @@ void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& b
     state.counters["instances"] = s.instances;
 }
 
-void BM_Showroom(benchmark::State& state) { runFrames(state, rw::buildShowroom); }
+void loadShowroom(rw::World& w) {
+    rw::TypeRegistry types;
+    rw::registerRenderComponents(types);
+    rw::loadSceneFile(w, types, rw::findContentRoot() + "/scenes/showroom.yaml");
+}
+
+void BM_Showroom(benchmark::State& state) { runFrames(state, loadShowroom); }
 void BM_ThreeHundredMeshes(benchmark::State& state) { runFrames(state, buildPropField); }
 
 }  // namespace

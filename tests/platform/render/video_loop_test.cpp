@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/video_loop.hpp"
+#include "platform/content/content.hpp"
 #include "platform/render/image_file.hpp"
 #include "platform/render/render_components.hpp"
-#include "platform/render/showroom.hpp"
 #include "platform/render/window.hpp"
 
 namespace rw {
@@ -65,7 +65,7 @@ TEST(VideoLoop, OffscreenShowroomScreenshot) {
     }
     Engine engine;
     registerRenderComponents(engine.types());
-    buildShowroom(engine.world());
+    loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/showroom.yaml");
     VideoOptions o;
     o.frames = 3;
     o.width = 320;
