@@ -47,6 +47,7 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
             e.onRender = nullptr;
         }
     } unprovide{engine};
+    installTextMeasure(overlay);  // the fonts need no GL: layouts measure the same with or without a window
     if (o.headless) return runHeadless(engine, o, input, overlay);
 
     std::string error;
@@ -56,7 +57,6 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
     if (!pump) return fail(error);
     auto renderer = Renderer::create(error);
     if (!renderer) return fail(error);
-    installTextMeasure(overlay);
 
     int width = 0, height = 0;
     engine.onRender = [&] { renderer->render(engine.world(), width, height, &overlay); };

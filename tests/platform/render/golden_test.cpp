@@ -3,6 +3,7 @@
 #include "gl_fixture.hpp"
 
 #include "platform/render/animator.hpp"
+#include "platform/render/gl/shader_program.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/directional_light.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -184,6 +185,15 @@ TEST_F(Golden, TheFourVehicles) {
     camera({0, 9, 22}, {0, 1.5f, 0}, 50);
     expectMatchesGolden(draw(), "vehicles");
     EXPECT_LE(m_renderer->stats().batches, 80);
+}
+
+TEST_F(GlFixture, AShaderThatFailsIsAOneLineErrorNamingIt) {
+    std::string error;
+    const char* vs = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const char* bad = "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(nope); }\n";
+    EXPECT_EQ(gl::ShaderProgram::build("broken", vs, bad, error), nullptr);
+    EXPECT_EQ(error.rfind("shader 'broken': fragment stage: ", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
 TEST_F(GlFixture, WithoutACameraOnlyTheOverlayIsDrawn) {
