@@ -75,6 +75,7 @@ void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& b
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["batches"] = s.batches;
     state.counters["instances"] = s.instances;
+    state.counters["triangles"] = s.triangles;
 }
 
 void loadShowroom(rw::World& w) {

@@ -37,7 +37,7 @@ struct Renderer::Impl {
     std::unique_ptr<gl::ShaderProgram> lit, shadow, sky, particle;
     std::unique_ptr<gl::OverlayPass> overlay;
     gl::GpuResources gpu;
-    GLuint instanceBuffer = 0, skyVao = 0, particleVao = 0, particleBuffer = 0;
+    GLuint instanceBuffer = 0, shadowInstanceBuffer = 0, skyVao = 0, particleVao = 0, particleBuffer = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     SceneFrame frame;
@@ -47,6 +47,7 @@ struct Renderer::Impl {
 
     ~Impl() {
         glDeleteBuffers(1, &instanceBuffer);
+        glDeleteBuffers(1, &shadowInstanceBuffer);
         glDeleteBuffers(1, &particleBuffer);
         glDeleteVertexArrays(1, &skyVao);
         glDeleteVertexArrays(1, &particleVao);
@@ -75,29 +76,32 @@ struct Renderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    void drawBatches(bool shadowPass, gl::ShaderProgram& program) {
+    // Points the mesh's instance attributes at `first` in `buffer`.
+    void bindInstances(const MeshPtr& mesh, GLuint buffer, uint32_t first) {
+        gl::GpuMesh& g = gpu.mesh(mesh);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        const size_t base = size_t(first) * sizeof(InstanceData);
+        const GLsizei stride = sizeof(InstanceData);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * sizeof(Vec4)));
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, uv)));
+    }
+
+    void drawBatches(gl::ShaderProgram& program) {
         for (const DrawBatch& b : frame.batches) {
-            if (shadowPass && (!b.castShadows || b.unlit)) continue;
-            gl::GpuMesh& g = gpu.mesh(b.mesh, instanceBuffer);
-            glBindVertexArray(g.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            const size_t base = size_t(b.firstInstance) * sizeof(InstanceData);
-            const GLsizei stride = sizeof(InstanceData);
-            for (GLuint c = 0; c < 4; ++c)
-                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * sizeof(Vec4)));
-            glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
-            glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, uv)));
-            if (!shadowPass) {
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, gpu.texture(b.texture));
-                glUniform1f(program.uniform("uGloss"), b.gloss);
-                glUniform1f(program.uniform("uUnlit"), b.unlit ? 1.f : 0.f);
-            }
+            bindInstances(b.mesh, instanceBuffer, b.firstInstance);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, gpu.texture(b.texture));
+            glUniform1f(program.uniform("uGloss"), b.gloss);
+            glUniform1f(program.uniform("uUnlit"), b.unlit ? 1.f : 0.f);
             const SubMesh& s = b.mesh->subMeshes[b.subMesh];
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(size_t(s.firstIndex) * sizeof(uint32_t)),
                                     GLsizei(b.instanceCount));
             ++stats.drawCalls;
+            stats.triangles += int(s.indexCount / 3 * b.instanceCount);
         }
         glBindVertexArray(0);
     }
@@ -131,7 +135,13 @@ struct Renderer::Impl {
         glPolygonOffset(1.5f, 3.f);
         shadow->use();
         glUniformMatrix4fv(shadow->uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-        drawBatches(true, *shadow);
+        for (const ShadowBatch& b : frame.shadowBatches) {
+            bindInstances(b.mesh, shadowInstanceBuffer, b.firstInstance);
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(b.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
+                                    GLsizei(b.instanceCount));
+            ++stats.drawCalls;
+        }
+        glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -184,7 +194,7 @@ struct Renderer::Impl {
         glUniform1i(lit->uniform("uShadowMap"), 1);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        drawBatches(false, *lit);
+        drawBatches(*lit);
 
         if (cam.clear == CameraClear::Sky) {
             sky->use();
@@ -269,6 +279,7 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     if (m.particle) m.overlay = gl::OverlayPass::create(error);
     if (!m.overlay) return nullptr;
     glGenBuffers(1, &m.instanceBuffer);
+    glGenBuffers(1, &m.shadowInstanceBuffer);
     glGenVertexArrays(1, &m.skyVao);
     glGenVertexArrays(1, &m.particleVao);
     glGenBuffers(1, &m.particleBuffer);
@@ -303,9 +314,12 @@ void Renderer::render(const World& world, int width, int height, Overlay2D* over
     glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.frame.instances.size() * sizeof(InstanceData)), m.frame.instances.data(),
                  GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, m.shadowInstanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.frame.shadowInstances.size() * sizeof(InstanceData)),
+                 m.frame.shadowInstances.data(), GL_STREAM_DRAW);
     m.ensureShadowMap(std::clamp(shadowMapSize, 256, 4096));
 
-    const bool shadows = m.frame.light.shadows && !m.frame.cameras.empty() && !m.frame.batches.empty();
+    const bool shadows = m.frame.light.shadows && !m.frame.cameras.empty() && !m.frame.shadowBatches.empty();
     Mat4 lightViewProj(1);
     if (shadows) {
         lightViewProj = m.shadowMatrix(m.frame.cameras.back());

@@ -15,6 +15,7 @@ struct RenderStats {
     int drawCalls = 0;  ///< every draw of the frame: shadow, meshes, sky, particles, text, overlay
     int batches = 0;    ///< instanced mesh batches of the frame's scene
     int instances = 0;  ///< mesh sub-parts drawn
+    int triangles = 0;  ///< mesh triangles of the colour pass, every camera
     int cameras = 0;
 };
 

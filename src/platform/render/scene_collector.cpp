@@ -28,6 +28,8 @@ auto batchKey(const Item& i) {
 void collectScene(const World& world, SceneFrame& out) {
     out.batches.clear();
     out.instances.clear();
+    out.shadowBatches.clear();
+    out.shadowInstances.clear();
     out.cameras.clear();
     out.particles.clear();
     out.texts.clear();
@@ -35,6 +37,7 @@ void collectScene(const World& world, SceneFrame& out) {
     out.environment = Environment{};
     bool haveLight = false, haveEnv = false;
     std::vector<Item> items;
+    std::vector<std::pair<MeshPtr, Mat4>> casters;
 
     world.forEachObject([&](const GameObject& o) {
         if (!o.activeInHierarchy()) return;
@@ -46,6 +49,7 @@ void collectScene(const World& world, SceneFrame& out) {
                 MeshPtr mesh = r.resolvedMesh();
                 if (!mesh) continue;
                 const Mat4 model = o.worldMatrix();
+                if (r.castShadows) casters.emplace_back(mesh, model);
                 for (uint32_t s = 0; s < mesh->subMeshes.size(); ++s) {
                     if (mesh->subMeshes[s].indexCount == 0) continue;
                     const Material& m = r.materialForSlot(s);
@@ -104,6 +108,16 @@ void collectScene(const World& world, SceneFrame& out) {
         }
         out.instances.push_back(it.data);
         ++out.batches.back().instanceCount;
+    }
+    std::stable_sort(casters.begin(), casters.end(),
+                     [](const auto& a, const auto& b) { return a.first->name < b.first->name; });
+    for (size_t i = 0; i < casters.size(); ++i) {
+        if (i == 0 || casters[i - 1].first != casters[i].first)
+            out.shadowBatches.push_back({casters[i].first, uint32_t(out.shadowInstances.size()), 0});
+        InstanceData d;
+        d.model = casters[i].second;
+        out.shadowInstances.push_back(d);
+        ++out.shadowBatches.back().instanceCount;
     }
     std::stable_sort(out.cameras.begin(), out.cameras.end(),
                      [](const CameraView& a, const CameraView& b) { return a.camera->depth < b.camera->depth; });

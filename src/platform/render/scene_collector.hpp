@@ -47,9 +47,17 @@ struct LightSetup {
     float shadowStrength = 0.8f;
 };
 
+/// Depth-only draws for the shadow map: every sub-mesh of a mesh at once, since looks do not matter there.
+struct ShadowBatch {
+    MeshPtr mesh;
+    uint32_t firstInstance = 0, instanceCount = 0;
+};
+
 struct SceneFrame {
     std::vector<DrawBatch> batches;
     std::vector<InstanceData> instances;  ///< batch i owns [firstInstance, firstInstance + instanceCount)
+    std::vector<ShadowBatch> shadowBatches;
+    std::vector<InstanceData> shadowInstances;  ///< only the model matrices matter
     std::vector<CameraView> cameras;      ///< ascending depth
     LightSetup light;
     Environment environment;  ///< a copy of the active one, or the defaults

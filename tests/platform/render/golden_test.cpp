@@ -222,7 +222,7 @@ TEST_F(GlFixture, ALevelOfPropsDrawsInFewCalls) {
     const RenderStats& s = m_renderer->stats();
     EXPECT_GE(s.instances, 300);
     EXPECT_LE(s.batches, 20);
-    EXPECT_LE(s.drawCalls, 2 * s.batches + 2) << "one shadow and one colour draw per batch, and the sky";
+    EXPECT_LE(s.drawCalls, s.batches + 8) << "a colour draw per batch, a shadow draw per kind of prop, the sky";
 }
 
 }  // namespace
