@@ -36,15 +36,15 @@ MeshPtr wheelMesh(const std::string& model, float R, float w) {
     const float h = w * 0.5f;
     b.push(rotZ(-90));  // lathe axis y -> x, outer face towards +x
     b.slot(0);
-    b.lathe({{0.62f * R, -h}, {0.9f * R, -h}, {R, -h + 0.07f}, {R, h - 0.07f}, {0.9f * R, h}, {0.64f * R, h}}, 18, true);
-    b.lathe({{0.0f, -h + 0.02f}, {0.62f * R, -h + 0.02f}}, 18, false);  // inner wall
+    b.lathe({{0.62f * R, -h}, {0.9f * R, -h}, {R, -h + 0.07f}, {R, h - 0.07f}, {0.9f * R, h}, {0.64f * R, h}}, 14, true);
+    b.lathe({{0.0f, -h + 0.02f}, {0.62f * R, -h + 0.02f}}, 14, false);  // inner wall
     b.slot(1);
-    b.lathe({{0.64f * R, h}, {0.6f * R, h - 0.06f}, {0.26f * R, h - 0.06f}}, 18, false);
+    b.lathe({{0.64f * R, h}, {0.6f * R, h - 0.06f}, {0.26f * R, h - 0.06f}}, 14, false);
     b.slot(2);
-    b.lathe({{0.26f * R, h - 0.06f}, {0.24f * R, h + 0.01f}, {0.0f, h + 0.01f}}, 10, false);
-    for (int i = 0; i < 6; ++i) {  // lug nuts
-        const float a = glm::radians(60.f * float(i));
-        b.cylinderY(Vec3(std::cos(a) * 0.17f * R, h - 0.01f, std::sin(a) * 0.17f * R), 0.03f, 0.03f, 0.05f, 6, false);
+    b.lathe({{0.26f * R, h - 0.06f}, {0.24f * R, h + 0.01f}, {0.0f, h + 0.01f}}, 8, false);
+    for (int i = 0; i < 5; ++i) {  // wheel nuts
+        const float a = glm::radians(72.f * float(i));
+        b.cylinderY(Vec3(std::cos(a) * 0.17f * R, h - 0.01f, std::sin(a) * 0.17f * R), 0.03f, 0.03f, 0.05f, 4, false);
     }
     b.pop();
     return finish(b);

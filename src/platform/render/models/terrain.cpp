@@ -28,7 +28,7 @@ Model makeTerrain() {
     Model m;
     m.name = "terrain";
     MeshBuilder g("terrain/ground");
-    g.heightField(300, 300, 60, 60, hills, 1.f, [](float x, float y, float z) {
+    g.heightField(300, 300, 40, 40, hills, 1.f, [](float x, float y, float z) {
         // drier grass on the slopes, a little variety everywhere
         const float n = 0.5f + 0.5f * std::sin(x * 0.13f + std::cos(z * 0.11f) * 2.f);
         return glm::mix(Vec3(1.0f), Vec3(1.1f, 1.05f, 0.75f), std::clamp(y / 10.f, 0.f, 1.f)) * (0.9f + 0.15f * n);
