@@ -13,6 +13,8 @@
 namespace rw {
 
 namespace {
+constexpr float kStep = 1.f / 60;
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "roadwright: %s\n", message.c_str());
     return 2;
@@ -21,7 +23,7 @@ int fail(const std::string& message) {
 // With no GL the overlay is still filled by the toolkits; it is emptied each frame so it does not grow.
 int runHeadless(Engine& engine, const VideoOptions& o, InputState& input, Overlay2D& overlay) {
     if (!o.screenshotPath.empty()) return fail("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen works without a display)");
-    const float dt = o.fixedDt > 0 ? o.fixedDt : 1.f / 60.f;
+    const float dt = o.fixedDt > 0 ? o.fixedDt : kStep;
     for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
         input.beginFrame();
         VideoFrame f{engine, input, i};
@@ -60,8 +62,7 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
 
     int width = 0, height = 0;
     engine.onRender = [&] { renderer->render(engine.world(), width, height, &overlay); };
-    const bool fixed = window->offscreen() && o.fixedDt > 0;
-    const double targetFrame = 1.0 / 60.0;
+    const float fixedStep = o.fixedDt > 0 ? o.fixedDt : window->offscreen() ? kStep : 0;
     auto last = std::chrono::steady_clock::now();
     int done = 0;
     for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
@@ -77,7 +78,7 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
         const auto now = std::chrono::steady_clock::now();
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
-        engine.frame(fixed ? o.fixedDt : (i == 0 ? float(targetFrame) : real));
+        engine.frame(fixedStep > 0 ? fixedStep : (i == 0 ? kStep : real));
         done = i + 1;
         const bool lastFrame = f.quit || input.quitRequested || (o.frames > 0 && done == o.frames);
         if (lastFrame && !o.screenshotPath.empty()) {
@@ -87,7 +88,7 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
         if (!window->vsync() && !window->offscreen()) {
             // no vsync: keep a steady 60 frames a second rather than spinning the CPU
             const auto spent = std::chrono::steady_clock::now() - now;
-            const auto wait = std::chrono::duration<double>(targetFrame) - spent;
+            const auto wait = std::chrono::duration<double>(kStep) - spent;
             if (wait.count() > 0) std::this_thread::sleep_for(wait);
         }
         if (lastFrame) break;

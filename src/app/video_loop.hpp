@@ -20,7 +20,9 @@ struct VideoFrame {
 struct VideoOptions {
     bool headless = false;  ///< no window and no GL at all
     int frames = 0;         ///< frames to run; 0 runs until the window closes (or a hook quits)
-    float fixedDt = 1.f / 60.f;  ///< seconds per frame when headless or offscreen; 0 uses the real clock
+    /// Seconds per frame, always. 0: the real clock in a window, 1/60 s headless and offscreen (so those runs
+    /// repeat exactly).
+    float fixedDt = 0;
     std::string screenshotPath;  ///< PNG written after the last frame (needs drawing: not headless)
     int width = 1280, height = 720;
     std::string title = "roadwright";

@@ -92,6 +92,32 @@ TEST_F(Pump, FingersArePointersScaledToTheScreen) {
     EXPECT_TRUE(in.pointer(p.id)->released);
 }
 
+TEST_F(Pump, PadButtonsAndAxesArriveByName) {
+    in.padConnected(42, "test pad");  // a real pad announces itself through SDL's device-added event
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.which = 42;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+    push(e);
+    SDL_Event a{};
+    a.type = SDL_CONTROLLERAXISMOTION;
+    a.caxis.which = 42;
+    a.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+    a.caxis.value = 32767;
+    push(a);
+    frame();
+    EXPECT_TRUE(in.backPressed()) << "B is the back key";
+    EXPECT_FLOAT_EQ(in.padAxis(PadAxis::RightTrigger), 1.f);
+    e.type = SDL_CONTROLLERBUTTONUP;
+    push(e);
+    SDL_Event gone{};
+    gone.type = SDL_CONTROLLERDEVICEREMOVED;
+    gone.cdevice.which = 42;
+    push(gone);
+    frame();
+    EXPECT_TRUE(in.pads().empty());
+}
+
 TEST_F(Pump, QuitAndWindowCloseAskToQuit) {
     SDL_Event e{};
     e.type = SDL_QUIT;
