@@ -26,6 +26,9 @@ int runHeadless(Engine& engine, const VideoOptions& o, InputState& input, Overla
     const float dt = o.fixedDt > 0 ? o.fixedDt : kStep;
     for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
         input.beginFrame();
+        // the size a window would have, so screen layouts come out the same without one
+        input.screenWidth = o.width;
+        input.screenHeight = o.height;
         VideoFrame f{engine, input, i};
         if (o.perFrame) o.perFrame(f);
         engine.frame(dt);
@@ -64,7 +67,6 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
     engine.onRender = [&] { renderer->render(engine.world(), width, height, &overlay); };
     const float fixedStep = o.fixedDt > 0 ? o.fixedDt : window->offscreen() ? kStep : 0;
     auto last = std::chrono::steady_clock::now();
-    int done = 0;
     for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
         window->drawableSize(width, height);
         input.beginFrame();
@@ -79,8 +81,7 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
         engine.frame(fixedStep > 0 ? fixedStep : (i == 0 ? kStep : real));
-        done = i + 1;
-        const bool lastFrame = f.quit || input.quitRequested || (o.frames > 0 && done == o.frames);
+        const bool lastFrame = f.quit || input.quitRequested || (o.frames > 0 && i + 1 == o.frames);
         if (lastFrame && !o.screenshotPath.empty()) {
             if (!writePng(o.screenshotPath, width, height, renderer->readPixels(width, height), error)) return fail(error);
         }

@@ -20,7 +20,8 @@ TEST(VideoLoop, HeadlessRunsTheFramesAtTheFixedStepWithInputProvided) {
     o.fixedDt = 0.05f;
     o.perFrame = [&](VideoFrame& f) {
         EXPECT_EQ(f.index, calls);
-        inputProvided = engine.service<InputState>() == &f.input;
+        inputProvided = engine.service<InputState>() == &f.input && f.input.screenWidth == 1280 &&
+                        f.input.screenHeight == 720;
         ++calls;
     };
     EXPECT_EQ(runVideoLoop(engine, o), 0);
