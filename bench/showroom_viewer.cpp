@@ -1,4 +1,5 @@
-// A small stand-alone viewer of content/scenes/showroom.yaml through the app's video loop: render_showroom [--frames N] [--screenshot PATH] [--headless] [--size WxH]
+// A small stand-alone viewer of content/scenes/showroom.yaml through the app's video loop:
+//   render_showroom [--frames N] [--screenshot PATH] [--headless] [--size WxH]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

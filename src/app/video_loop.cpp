@@ -22,7 +22,8 @@ int fail(const std::string& message) {
 
 // With no GL the overlay is still filled by the toolkits; it is emptied each frame so it does not grow.
 int runHeadless(Engine& engine, const VideoOptions& o, InputState& input, Overlay2D& overlay) {
-    if (!o.screenshotPath.empty()) return fail("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen works without a display)");
+    if (!o.screenshotPath.empty())
+        return fail("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen needs no display)");
     const float dt = o.fixedDt > 0 ? o.fixedDt : kStep;
     for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
         input.beginFrame();
