@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         }
     }
     rw::Engine engine;
+    rw::VideoServices services(engine);
     rw::registerRenderComponents(engine.types());
     try {
         rw::loadSceneFile(engine.world(), engine.types(), rw::findContentRoot() + "/scenes/showroom.yaml");
@@ -35,5 +36,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_showroom: %s\n", e.what());
         return 2;
     }
-    return rw::runVideoLoop(engine, o);
+    return rw::runVideoLoop(engine, o, services);
 }

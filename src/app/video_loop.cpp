@@ -40,20 +40,24 @@ int runHeadless(Engine& engine, const VideoOptions& o, InputState& input, Overla
 }
 }  // namespace
 
-int runVideoLoop(Engine& engine, const VideoOptions& o) {
-    InputState input;
-    Overlay2D overlay;
+VideoServices::VideoServices(Engine& engine) : m_engine(engine) {
     engine.provide<InputState>(&input);
     engine.provide<Overlay2D>(&overlay);
-    struct Unprovide {
-        Engine& e;
-        ~Unprovide() {
-            e.provide<InputState>(nullptr);
-            e.provide<Overlay2D>(nullptr);
-            e.onRender = nullptr;
-        }
-    } unprovide{engine};
     installTextMeasure(overlay);  // the fonts need no GL: layouts measure the same with or without a window
+}
+
+VideoServices::~VideoServices() {
+    m_engine.provide<InputState>(nullptr);
+    m_engine.provide<Overlay2D>(nullptr);
+}
+
+int runVideoLoop(Engine& engine, const VideoOptions& o, VideoServices& services) {
+    InputState& input = services.input;
+    Overlay2D& overlay = services.overlay;
+    struct StopDrawing {
+        Engine& e;
+        ~StopDrawing() { e.onRender = nullptr; }  // the renderer goes with this call
+    } stopDrawing{engine};
     if (o.headless) return runHeadless(engine, o, input, overlay);
 
     std::string error;

@@ -24,11 +24,15 @@ TEST(VideoLoop, HeadlessRunsTheFramesAtTheFixedStepWithInputProvided) {
                         f.input.screenHeight == 720;
         ++calls;
     };
-    EXPECT_EQ(runVideoLoop(engine, o), 0);
+    {
+        VideoServices services(engine);
+        EXPECT_EQ(engine.service<Overlay2D>(), &services.overlay);
+        EXPECT_EQ(runVideoLoop(engine, o, services), 0);
+    }
     EXPECT_EQ(calls, 12);
     EXPECT_TRUE(inputProvided);
     EXPECT_NEAR(engine.time().time, 0.6, 1e-4);
-    EXPECT_EQ(engine.service<InputState>(), nullptr) << "the loop's services end with it";
+    EXPECT_EQ(engine.service<InputState>(), nullptr) << "the services end with their owner";
 }
 
 TEST(VideoLoop, TheHookCanEndAnEndlessRunAndScriptKeys) {
@@ -41,7 +45,8 @@ TEST(VideoLoop, TheHookCanEndAnEndlessRunAndScriptKeys) {
         if (f.index == 4) sawKey = f.input.keyDown("W") && !f.input.keyPressed("W");
         f.quit = f.index == 9;
     };
-    EXPECT_EQ(runVideoLoop(engine, o), 0);
+    VideoServices services(engine);
+    EXPECT_EQ(runVideoLoop(engine, o, services), 0);
     EXPECT_EQ(engine.time().frameCount, 10u);
     EXPECT_TRUE(sawKey) << "a held key stays held, its press lasts one frame";
 }
@@ -52,8 +57,9 @@ TEST(VideoLoop, AScreenshotNeedsDrawing) {
     o.headless = true;
     o.frames = 1;
     o.screenshotPath = ::testing::TempDir() + "never.png";
+    VideoServices services(engine);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(runVideoLoop(engine, o), 2);
+    EXPECT_EQ(runVideoLoop(engine, o, services), 2);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("--screenshot needs drawing"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line";
@@ -65,6 +71,7 @@ TEST(VideoLoop, OffscreenShowroomScreenshot) {
         if (!Window::open({"probe", 16, 16, false, false}, error)) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error;
     }
     Engine engine;
+    VideoServices services(engine);  // before the scene, as the game does
     registerRenderComponents(engine.types());
     loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/showroom.yaml");
     VideoOptions o;
@@ -73,7 +80,7 @@ TEST(VideoLoop, OffscreenShowroomScreenshot) {
     o.height = 180;
     o.screenshotPath = ::testing::TempDir() + "showroom.png";
     std::remove(o.screenshotPath.c_str());
-    ASSERT_EQ(runVideoLoop(engine, o), 0);
+    ASSERT_EQ(runVideoLoop(engine, o, services), 0);
     int w = 0, h = 0;
     std::vector<uint8_t> px;
     std::string error;
@@ -92,8 +99,9 @@ TEST(VideoLoop, NoDisplayIsOneLineWithTheHintAndExitTwo) {
     setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
     VideoOptions o;
     o.frames = 1;
+    VideoServices services(engine);
     testing::internal::CaptureStderr();
-    const int code = runVideoLoop(engine, o);
+    const int code = runVideoLoop(engine, o, services);
     const std::string err = testing::internal::GetCapturedStderr();
     if (saved)
         setenv("SDL_VIDEODRIVER", keep.c_str(), 1);
