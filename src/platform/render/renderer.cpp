@@ -12,6 +12,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/font.hpp"
+#include "platform/render/frustum.hpp"
 #include "platform/render/gl/gpu_resources.hpp"
 #include "platform/render/gl/overlay_pass.hpp"
 #include "platform/render/gl/shader_program.hpp"
@@ -42,6 +43,11 @@ struct Renderer::Impl {
     int shadowSize = 0;
     SceneFrame frame;
     RenderStats stats;
+    std::vector<InstanceData> visible;  ///< the instances one view sees, batch after batch
+    struct Range {
+        uint32_t first = 0, count = 0;
+    };
+    std::vector<Range> ranges;  ///< per batch, into `visible`
     bool warnedNoCamera = false;
     std::vector<ParticleVertex> particleVertices;
 
@@ -76,6 +82,29 @@ struct Renderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
+    // Keeps the instances whose bounds touch the view and uploads them to `buffer`; ranges[i] is batch i's share.
+    template <class Batch>
+    void cull(const std::vector<Batch>& batches, const std::vector<InstanceData>& instances, const Mat4& viewProj,
+              GLuint buffer) {
+        const Frustum frustum(viewProj);
+        visible.clear();
+        ranges.clear();
+        for (const Batch& b : batches) {
+            Range r{uint32_t(visible.size()), 0};
+            for (uint32_t i = b.firstInstance; i < b.firstInstance + b.instanceCount; ++i) {
+                Vec3 centre;
+                float radius;
+                boundingSphere(instances[i].model, b.mesh->boundsMin, b.mesh->boundsMax, centre, radius);
+                if (!frustum.sees(centre, radius)) continue;
+                visible.push_back(instances[i]);
+                ++r.count;
+            }
+            ranges.push_back(r);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(visible.size() * sizeof(InstanceData)), visible.data(), GL_STREAM_DRAW);
+    }
+
     // Points the mesh's instance attributes at `first` in `buffer`.
     void bindInstances(const MeshPtr& mesh, GLuint buffer, uint32_t first) {
         gl::GpuMesh& g = gpu.mesh(mesh);
@@ -89,19 +118,23 @@ struct Renderer::Impl {
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, uv)));
     }
 
-    void drawBatches(gl::ShaderProgram& program) {
-        for (const DrawBatch& b : frame.batches) {
-            bindInstances(b.mesh, instanceBuffer, b.firstInstance);
+    void drawBatches(gl::ShaderProgram& program, const Mat4& viewProj) {
+        cull(frame.batches, frame.instances, viewProj, instanceBuffer);
+        for (size_t i = 0; i < frame.batches.size(); ++i) {
+            const DrawBatch& b = frame.batches[i];
+            const Range r = ranges[i];
+            if (r.count == 0) continue;
+            bindInstances(b.mesh, instanceBuffer, r.first);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, gpu.texture(b.texture));
             glUniform1f(program.uniform("uGloss"), b.gloss);
             glUniform1f(program.uniform("uUnlit"), b.unlit ? 1.f : 0.f);
             const SubMesh& s = b.mesh->subMeshes[b.subMesh];
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(size_t(s.firstIndex) * sizeof(uint32_t)),
-                                    GLsizei(b.instanceCount));
+                                    reinterpret_cast<void*>(size_t(s.firstIndex) * sizeof(uint32_t)), GLsizei(r.count));
             ++stats.drawCalls;
-            stats.triangles += int(s.indexCount / 3 * b.instanceCount);
+            stats.instances += int(r.count);
+            stats.triangles += int(s.indexCount / 3 * r.count);
         }
         glBindVertexArray(0);
     }
@@ -135,10 +168,13 @@ struct Renderer::Impl {
         glPolygonOffset(1.5f, 3.f);
         shadow->use();
         glUniformMatrix4fv(shadow->uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-        for (const ShadowBatch& b : frame.shadowBatches) {
-            bindInstances(b.mesh, shadowInstanceBuffer, b.firstInstance);
+        cull(frame.shadowBatches, frame.shadowInstances, lightViewProj, shadowInstanceBuffer);
+        for (size_t i = 0; i < frame.shadowBatches.size(); ++i) {
+            const ShadowBatch& b = frame.shadowBatches[i];
+            if (ranges[i].count == 0) continue;
+            bindInstances(b.mesh, shadowInstanceBuffer, ranges[i].first);
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(b.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
-                                    GLsizei(b.instanceCount));
+                                    GLsizei(ranges[i].count));
             ++stats.drawCalls;
         }
         glBindVertexArray(0);
@@ -194,7 +230,7 @@ struct Renderer::Impl {
         glUniform1i(lit->uniform("uShadowMap"), 1);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        drawBatches(*lit);
+        drawBatches(*lit, viewProj);
 
         if (cam.clear == CameraClear::Sky) {
             sky->use();
@@ -309,14 +345,7 @@ void Renderer::render(const World& world, int width, int height, Overlay2D* over
     collectScene(world, m.frame);
     m.stats = {};
     m.stats.batches = int(m.frame.batches.size());
-    m.stats.instances = int(m.frame.instances.size());
     m.stats.cameras = int(m.frame.cameras.size());
-    glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.frame.instances.size() * sizeof(InstanceData)), m.frame.instances.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, m.shadowInstanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.frame.shadowInstances.size() * sizeof(InstanceData)),
-                 m.frame.shadowInstances.data(), GL_STREAM_DRAW);
     m.ensureShadowMap(std::clamp(shadowMapSize, 256, 4096));
 
     const bool shadows = m.frame.light.shadows && !m.frame.cameras.empty() && !m.frame.shadowBatches.empty();

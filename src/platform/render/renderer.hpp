@@ -14,7 +14,7 @@ namespace rw {
 struct RenderStats {
     int drawCalls = 0;  ///< every draw of the frame: shadow, meshes, sky, particles, text, overlay
     int batches = 0;    ///< instanced mesh batches of the frame's scene
-    int instances = 0;  ///< mesh sub-parts drawn
+    int instances = 0;  ///< mesh sub-parts drawn in the colour pass, every camera; those out of view are not
     int triangles = 0;  ///< mesh triangles of the colour pass, every camera
     int cameras = 0;
 };

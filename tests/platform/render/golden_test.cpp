@@ -223,6 +223,9 @@ TEST_F(GlFixture, ALevelOfPropsDrawsInFewCalls) {
     EXPECT_GE(s.instances, 300);
     EXPECT_LE(s.batches, 20);
     EXPECT_LE(s.drawCalls, s.batches + 8) << "a colour draw per batch, a shadow draw per kind of prop, the sky";
+    cam.setRotation(lookRotation(Vec3(0, 0, -1)));  // turned away from the field
+    draw();
+    EXPECT_LT(m_renderer->stats().instances, 10) << "what the camera cannot see is not drawn";
 }
 
 }  // namespace
