@@ -129,6 +129,23 @@ TEST(ModelLibrary, TheRecolouredBodiesHaveTheMaterialSlotsTheGameWrites) {
     EXPECT_EQ(largestSlot(*mesh001->resolvedMesh()), 0u);
 }
 
+TEST(ModelLibrary, WheelsRestUnturnedWithTheirHubsOutwards) {
+    // a vehicle controller sets wheel rotations outright (steer, spin): no side may rely on a rest angle
+    Engine engine;
+    GameObject* truck = spawnModel(engine.world(), "drill_truck", nullptr);
+    for (const char* name : {"wheel_fl", "wheel_fr", "wheel_rl2", "wheel_rr2"}) {
+        GameObject* w = truck->findChild(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->localRotation(), Quat(1, 0, 0, 0)) << name;
+        const bool left = w->localPosition().x < 0;
+        const Box b = boundsOf(*w);
+        // the hub cap stands proud of the tyre on the outer face
+        const float outer = left ? w->position().x - b.min.x : b.max.x - w->position().x;
+        const float inner = left ? b.max.x - w->position().x : w->position().x - b.min.x;
+        EXPECT_GT(outer, inner) << name;
+    }
+}
+
 TEST(ModelLibrary, VehiclesStandOnTheGround) {
     for (const char* name : {"drill_truck", "road_truck", "mixer_truck", "suv", "hatchback", "excavator", "crane", "worker"}) {
         Engine engine;
