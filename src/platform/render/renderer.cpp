@@ -82,16 +82,18 @@ struct Renderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    // Keeps the instances whose bounds touch the view and uploads them to `buffer`; ranges[i] is batch i's share.
+    // Keeps the instances whose bounds touch the view (and, given a camera, whose layer it draws) and uploads
+    // them to `buffer`; ranges[i] is batch i's share.
     template <class Batch>
     void cull(const std::vector<Batch>& batches, const std::vector<InstanceData>& instances, const Mat4& viewProj,
-              GLuint buffer) {
+              GLuint buffer, const Camera* camera) {
         const Frustum frustum(viewProj);
         visible.clear();
         ranges.clear();
         for (const Batch& b : batches) {
             Range r{uint32_t(visible.size()), 0};
             for (uint32_t i = b.firstInstance; i < b.firstInstance + b.instanceCount; ++i) {
+                if (camera && !camera->drawsLayer(frame.instanceLayers[i])) continue;
                 Vec3 centre;
                 float radius;
                 boundingSphere(instances[i].model, b.mesh->boundsMin, b.mesh->boundsMax, centre, radius);
@@ -118,8 +120,8 @@ struct Renderer::Impl {
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, uv)));
     }
 
-    void drawBatches(gl::ShaderProgram& program, const Mat4& viewProj) {
-        cull(frame.batches, frame.instances, viewProj, instanceBuffer);
+    void drawBatches(gl::ShaderProgram& program, const Mat4& viewProj, const Camera& camera) {
+        cull(frame.batches, frame.instances, viewProj, instanceBuffer, &camera);
         for (size_t i = 0; i < frame.batches.size(); ++i) {
             const DrawBatch& b = frame.batches[i];
             const Range r = ranges[i];
@@ -168,7 +170,7 @@ struct Renderer::Impl {
         glPolygonOffset(1.5f, 3.f);
         shadow->use();
         glUniformMatrix4fv(shadow->uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-        cull(frame.shadowBatches, frame.shadowInstances, lightViewProj, shadowInstanceBuffer);
+        cull(frame.shadowBatches, frame.shadowInstances, lightViewProj, shadowInstanceBuffer, nullptr);
         for (size_t i = 0; i < frame.shadowBatches.size(); ++i) {
             const ShadowBatch& b = frame.shadowBatches[i];
             if (ranges[i].count == 0) continue;
@@ -230,7 +232,7 @@ struct Renderer::Impl {
         glUniform1i(lit->uniform("uShadowMap"), 1);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        drawBatches(*lit, viewProj);
+        drawBatches(*lit, viewProj, cam);
 
         if (cam.clear == CameraClear::Sky) {
             sky->use();
@@ -249,7 +251,8 @@ struct Renderer::Impl {
             ++stats.drawCalls;
         }
         drawParticles(cv, viewProj);
-        for (const SceneFrame::Text& t : frame.texts) stats.drawCalls += overlay->drawText3D(*t.text, viewProj * t.world, gpu);
+        for (const SceneFrame::Text& t : frame.texts)
+            if (cam.drawsLayer(t.layer)) stats.drawCalls += overlay->drawText3D(*t.text, viewProj * t.world, gpu);
     }
 
     // Every system's particles in one draw, sorted far to near so the blending layers correctly.
@@ -263,9 +266,12 @@ struct Renderer::Impl {
             Color c;
         };
         std::vector<Sprite> sprites;
-        for (const ParticleSystem* ps : frame.particles)
+        for (const ParticleSystem* ps : frame.particles) {
+            if (!cv.camera->drawsLayer(ps->gameObject().layer())) continue;
             for (const auto& p : ps->particles())
                 sprites.push_back({p.position, ps->sizeAt(p), glm::length(p.position - cv.position), ps->colorAt(p)});
+        }
+        if (sprites.empty()) return;
         std::sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.dist > b.dist; });
         particleVertices.clear();
         for (const Sprite& s : sprites) {
@@ -348,10 +354,19 @@ void Renderer::render(const World& world, int width, int height, Overlay2D* over
     m.stats.cameras = int(m.frame.cameras.size());
     m.ensureShadowMap(std::clamp(shadowMapSize, 256, 4096));
 
-    const bool shadows = m.frame.light.shadows && !m.frame.cameras.empty() && !m.frame.shadowBatches.empty();
+    // The shadow map follows the main view: the last camera that draws the scene and clears the picture
+    // (a HUD or overlay camera drawn after it must not pull the shadows away).
+    const CameraView* mainView = nullptr;
+    for (auto it = m.frame.cameras.rbegin(); it != m.frame.cameras.rend() && !mainView; ++it) {
+        const Camera& c = *it->camera;
+        if (c.cullingMask != 0 && (c.clear == CameraClear::Sky || c.clear == CameraClear::Color)) mainView = &*it;
+    }
+    for (auto it = m.frame.cameras.rbegin(); it != m.frame.cameras.rend() && !mainView; ++it)
+        if (it->camera->cullingMask != 0) mainView = &*it;
+    const bool shadows = m.frame.light.shadows && mainView && !m.frame.shadowBatches.empty();
     Mat4 lightViewProj(1);
     if (shadows) {
-        lightViewProj = m.shadowMatrix(m.frame.cameras.back());
+        lightViewProj = m.shadowMatrix(*mainView);
         m.shadowPass(lightViewProj);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -16,6 +16,7 @@ struct Item {
     uint32_t subMesh;
     const Material* material;
     bool castShadows;
+    int layer;
     InstanceData data;
 };
 
@@ -28,6 +29,7 @@ auto batchKey(const Item& i) {
 void collectScene(const World& world, SceneFrame& out) {
     out.batches.clear();
     out.instances.clear();
+    out.instanceLayers.clear();
     out.shadowBatches.clear();
     out.shadowInstances.clear();
     out.cameras.clear();
@@ -57,7 +59,7 @@ void collectScene(const World& world, SceneFrame& out) {
                     d.model = model;
                     d.color = Vec4(m.color.r, m.color.g, m.color.b, m.color.a);
                     d.uv = Vec4(m.textureOffset.x, m.textureOffset.y, m.textureScale.x, m.textureScale.y);
-                    items.push_back({mesh.get(), mesh, s, &m, r.castShadows, d});
+                    items.push_back({mesh.get(), mesh, s, &m, r.castShadows, o.layer(), d});
                 }
             } else if (&t == &Camera::staticType()) {
                 const auto& cam = static_cast<const Camera&>(*c);
@@ -86,7 +88,7 @@ void collectScene(const World& world, SceneFrame& out) {
                 if (!p.particles().empty()) out.particles.push_back(&p);
             } else if (&t == &TextMesh::staticType()) {
                 const auto& tm = static_cast<const TextMesh&>(*c);
-                if (!tm.text.empty()) out.texts.push_back({&tm, o.worldMatrix()});
+                if (!tm.text.empty()) out.texts.push_back({&tm, o.worldMatrix(), o.layer()});
             }
         }
     });
@@ -107,6 +109,7 @@ void collectScene(const World& world, SceneFrame& out) {
             out.batches.push_back(b);
         }
         out.instances.push_back(it.data);
+        out.instanceLayers.push_back(it.layer);
         ++out.batches.back().instanceCount;
     }
     std::stable_sort(casters.begin(), casters.end(),

@@ -56,6 +56,7 @@ struct ShadowBatch {
 struct SceneFrame {
     std::vector<DrawBatch> batches;
     std::vector<InstanceData> instances;  ///< batch i owns [firstInstance, firstInstance + instanceCount)
+    std::vector<int> instanceLayers;      ///< the object layer of each instance, for the cameras' masks
     std::vector<ShadowBatch> shadowBatches;
     std::vector<InstanceData> shadowInstances;  ///< only the model matrices matter
     std::vector<CameraView> cameras;      ///< ascending depth
@@ -65,6 +66,7 @@ struct SceneFrame {
     struct Text {
         const TextMesh* text;
         Mat4 world;
+        int layer;
     };
     std::vector<Text> texts;
 };

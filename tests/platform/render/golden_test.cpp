@@ -62,6 +62,27 @@ TEST_F(Golden, LitSceneWithShadows) {
     EXPECT_LT(meanBrightness(draw()), meanBrightness(unshadowed) - 10) << "the sun lights the scene";
 }
 
+TEST_F(Golden, CamerasDrawOnlyTheLayersOfTheirMask) {
+    mesh("plane", {"#9ab37a"}, Vec3(0), Vec3(3));
+    MeshRenderer* marker = mesh("cube", {"paint_red"}, {0, 1, 0}, Vec3(2));
+    marker->gameObject().setLayer(5);
+    sun({40, -100, 0});
+    Camera* main = camera({1, 5, -7}, {0.5f, 0.5f, 1.5f});
+    const auto both = draw();
+    EXPECT_EQ(m_renderer->stats().instances, 2);
+    // a later camera that only clears depth and draws no layer (a HUD's) leaves the picture as it was
+    Camera* hud = camera({0, 50, 0}, {0, 0, 0});
+    hud->depth = 1;
+    hud->clear = CameraClear::Depth;
+    hud->cullingMask = 0;
+    const auto withHud = draw();
+    EXPECT_EQ(withHud, both);
+    main->cullingMask = ~(1 << 5);
+    const auto withoutMarker = draw();
+    EXPECT_EQ(m_renderer->stats().instances, 1) << "layer 5 is masked out";
+    EXPECT_NE(withoutMarker, both);
+}
+
 TEST_F(Golden, TextureOffsetMovesTheSurface) {
     // the checker has 8 squares per repeat: 1/16 is half a square (the pattern inverts), 1/4 two squares
     MeshRenderer* floor = mesh("plane", {"checker"}, Vec3(0));
