@@ -1,7 +1,7 @@
 #pragma once
 // A YAML file read into a small tree of our own: every node keeps its line, and a quoted scalar stays
-// distinguishable from a plain one, so "1.5" can be refused where a number is expected. Reading through the
-// parser's event stream skips yaml-cpp's node objects, which cost more than the parse itself.
+// distinguishable from a plain one, so "1.5" can be refused where a number is expected. The tree is built
+// straight from the parser's event stream.
 #include <deque>
 #include <string>
 #include <vector>
