@@ -91,7 +91,7 @@ public:
                          e.data.mapping_start.style == YAML_FLOW_MAPPING_STYLE);
                     break;
                 case YAML_SEQUENCE_END_EVENT:
-                case YAML_MAPPING_END_EVENT: m_open.pop_back(); break;
+                case YAML_MAPPING_END_EVENT: close(); break;
                 case YAML_STREAM_END_EVENT: return;
                 default: break;
             }
@@ -101,7 +101,8 @@ public:
 private:
     struct Open {
         DocNode* node;
-        bool flow;  ///< written in brackets
+        bool flow;     ///< written in brackets
+        size_t first;  ///< where its items start in m_pending
     };
 
     void scalar(const yaml_event_t& e) {
@@ -135,11 +136,24 @@ private:
         if (m_open.size() == kMaxDepth)
             throw ContentError(m_doc.path(), lineOf(e.start_mark),
                                "lists and maps nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        m_open.push_back({&add(kind, e, anchor), flow});
+        DocNode& n = add(kind, e, anchor);
+        m_open.push_back({&n, flow, m_pending.size()});
+    }
+
+    // A collection's items wait on one shared stack until it ends, then move to the document in one piece.
+    void close() {
+        const Open& o = m_open.back();
+        const size_t count = m_pending.size() - o.first;
+        const DocNode** items = m_doc.m_items.take(count);
+        std::copy(m_pending.begin() + long(o.first), m_pending.end(), items);
+        o.node->m_items = items;
+        o.node->m_count = count;
+        m_pending.resize(o.first);
+        m_open.pop_back();
     }
 
     DocNode& add(DocNode::Kind kind, const yaml_event_t& e, const yaml_char_t* anchor) {
-        DocNode& n = m_doc.m_nodes.emplace_back();
+        DocNode& n = *m_doc.m_nodes.take(1);
         n.kind = kind;
         n.line = lineOf(e.start_mark);
         if (anchor) m_anchors[reinterpret_cast<const char*>(anchor)] = &n;
@@ -151,7 +165,7 @@ private:
         if (m_open.empty())
             m_doc.m_root = n;
         else
-            m_open.back().node->items.push_back(n);
+            m_pending.push_back(n);
     }
 
     [[noreturn]] void fail(const yaml_parser_t& p) const {
@@ -183,6 +197,7 @@ private:
     YamlDocument& m_doc;
     const std::string& m_text;
     std::vector<Open> m_open;
+    std::vector<const DocNode*> m_pending;
     std::unordered_map<std::string, const DocNode*> m_anchors;
 };
 
@@ -203,7 +218,7 @@ YamlDocument::YamlDocument(std::string path, const std::string& text) : m_path(s
 
 void YamlDocument::parse(const std::string& text) {
     DocumentBuilder(*this, text).build();
-    if (!m_root) m_root = &m_nodes.emplace_back();  // an empty file is an empty document
+    if (!m_root) m_root = m_nodes.take(1);  // an empty file is an empty document
 }
 
 }  // namespace rw::content
