@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/content/content_error.hpp"
@@ -27,9 +28,40 @@ bool plainInt(const DocNode& n, long long& out) {
     return ec == std::errc() && p == e;
 }
 
+// Most numbers in a scene are short decimals ("2.5", "-90"), read here for a fraction of strtod's cost. With
+// at most 15 digits the digits and the power of ten are exact doubles, so their one quotient is rounded just
+// as strtod rounds. False for anything else (exponents, more digits, hex, inf), which goes to strtod.
+bool shortDecimal(const std::string& t, double& out) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = t[0] == '-';
+    if (t[0] == '-' || t[0] == '+') ++i;
+    int64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9' && count < 15) {
+            digits = digits * 10 + (c - '0');
+            ++count;
+            decimals += point;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    out = double(digits) / kPowersOfTen[decimals];
+    if (negative) out = -out;
+    return true;
+}
+
 // strtod reads the C locale's decimal point; the game never changes the locale.
 bool plainDouble(const DocNode& n, double& out) {
     if (!n.isScalar() || n.quoted || n.text.empty()) return false;
+    if (shortDecimal(n.text, out)) return true;
     char* end = nullptr;
     out = std::strtod(n.text.c_str(), &end);
     return end == n.text.c_str() + n.text.size();
