@@ -1,0 +1,3 @@
+#include "game/ads/na_script.hpp"
+
+rw::Weak<NAScript> NAScript::instance;

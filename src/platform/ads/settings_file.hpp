@@ -1,0 +1,43 @@
+#pragma once
+// A flat settings file: one `key: value` a line, `# comments`, values plain, "quoted" or a [list, of, items].
+// Deliberately a strict subset of YAML, so the same file reads the same way with a full YAML reader.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rw {
+
+struct SettingsEntry {
+    std::string key;
+    std::string value;               ///< the scalar, unquoted (empty for a list)
+    std::vector<std::string> items;  ///< the list's items, unquoted
+    bool isList = false;
+    int line = 0;
+
+    /// A number within [lo, hi]; false when the value is not one.
+    bool number(double lo, double hi, double& out) const;
+    bool number(float lo, float hi, float& out) const;
+    bool integer(int lo, int hi, int& out) const;
+    /// true/false (also yes/no, on/off, 1/0).
+    bool flag(bool& out) const;
+};
+
+class SettingsFile {
+public:
+    /// Parses `text`; `name` is what error lines call the file. On failure: nullopt and "name:line: why".
+    static std::optional<SettingsFile> parse(std::string_view text, std::string name, std::string* error);
+    /// Reads and parses the file at `path`.
+    static std::optional<SettingsFile> load(const std::string& path, std::string* error);
+
+    const std::string& name() const { return m_name; }
+    const std::vector<SettingsEntry>& entries() const { return m_entries; }
+    /// "name:line: message", the one-line form every settings error takes.
+    std::string error(const SettingsEntry& entry, const std::string& message) const;
+
+private:
+    std::string m_name;
+    std::vector<SettingsEntry> m_entries;
+};
+
+}  // namespace rw

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "platform/ads/ads_behaviour.hpp"
+#include "platform/ads/settings_file.hpp"
+
+namespace rw {
+namespace {
+
+TEST(SettingsFile, ReadsFlatKeysQuotedValuesListsAndComments) {
+    std::string error;
+    auto file = SettingsFile::parse(
+        "# heading\n"
+        "plain: some text  # trailing note\n"
+        "quoted: \"a # b\"\n"
+        "empty:\n"
+        "list: [one, \"two, too\", three]\n"
+        "\n"
+        "none: []\n",
+        "t.yaml", &error);
+    ASSERT_TRUE(file) << error;
+    const auto& e = file->entries();
+    ASSERT_EQ(e.size(), 5u);
+    EXPECT_EQ(e[0].value, "some text");
+    EXPECT_EQ(e[1].value, "a # b");
+    EXPECT_EQ(e[2].value, "");
+    EXPECT_TRUE(e[3].isList);
+    EXPECT_EQ(e[3].items, (std::vector<std::string>{"one", "two, too", "three"}));
+    EXPECT_EQ(e[3].line, 5);
+    EXPECT_TRUE(e[4].isList);
+    EXPECT_TRUE(e[4].items.empty());
+}
+
+TEST(SettingsFile, MalformedLinesNameTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a: 1\nno colon here\n", "f.yaml:2: expected 'key: value'"},
+        {"  indented: 1\n", "f.yaml:1: settings are flat: no indented lines"},
+        {"a: 1\na: 2\n", "f.yaml:2: 'a' is set twice (first on line 1)"},
+        {"a: \"open\n", "f.yaml:1: unterminated quoted value"},
+        {"a: [x, y\n", "f.yaml:1: a list must close with ']' on the same line"},
+        {"a: [x, , y]\n", "f.yaml:1: empty list item"},
+        {"bad key: 1\n", "f.yaml:1: 'bad key' is not a setting name"},
+        {"a: \x01\n", "f.yaml:1: control character in the line"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(SettingsFile::parse(c.text, "f.yaml", &error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(SettingsFile, AMissingFileIsOneLine) {
+    std::string error;
+    EXPECT_FALSE(SettingsFile::load("/nonexistent/dir/ads.yaml", &error));
+    EXPECT_EQ(error, "/nonexistent/dir/ads.yaml: cannot read the settings file");
+}
+
+TEST(AdsSettings, ValuesAreCheckedAndErrorsNameTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"mode: slow\nfill_rate: 0.25\nload_seconds: 2\nno_fill_code: 42\n", ""},
+        {"mode: sometimes\n", "s.yaml:1: 'mode' wants fill, nofill, slow or offline, got 'sometimes'"},
+        {"fill_rate: 1.5\n", "s.yaml:1: 'fill_rate' wants a number from 0 to 1, got '1.5'"},
+        {"load_seconds: -1\n", "s.yaml:1: 'load_seconds' wants a number of seconds from 0 to 86400, got '-1'"},
+        {"load_seconds: nan\n", "s.yaml:1: 'load_seconds' wants a number of seconds from 0 to 86400, got 'nan'"},
+        {"rewarded_seconds: 5s\n", "s.yaml:1: 'rewarded_seconds' wants a number of seconds from 0 to 86400, got '5s'"},
+        {"no_fill_code: 2.5\n", "s.yaml:1: 'no_fill_code' wants a whole number from 0 to 9999, got '2.5'"},
+        {"mode: fill\nfil_rate: 1\n", "s.yaml:2: unknown setting 'fil_rate'"},
+        {"app_open_manager_unit: [a, b]\n", "s.yaml:1: 'app_open_manager_unit' wants a single text value, got ''"},
+    };
+    for (const Case& c : cases) {
+        std::string parseError;
+        auto file = SettingsFile::parse(c.text, "s.yaml", &parseError);
+        ASSERT_TRUE(file) << parseError;
+        AdsBehaviour b;
+        const auto error = applyAdsSettings(*file, b);
+        EXPECT_EQ(error.value_or(""), c.error) << c.text;
+    }
+}
+
+TEST(AdsSettings, ModesChangeOnlyWhatTheySay) {
+    AdsBehaviour b;
+    b.fillRate = 0.5f;
+    b.loadSeconds = 1;
+    b.slowLoadSeconds = 9;
+    struct Case {
+        const char* name;
+        float fill, load;
+        bool offline;
+    };
+    for (const Case& c : {Case{"fill", 0.5f, 1, false}, Case{"nofill", 0, 1, false}, Case{"slow", 0.5f, 9, false},
+                          Case{"offline", 0.5f, 1, true}}) {
+        b.mode = *parseAdsMode(c.name);
+        EXPECT_STREQ(adsModeName(b.mode), c.name);
+        EXPECT_EQ(b.effectiveFillRate(), c.fill) << c.name;
+        EXPECT_EQ(b.effectiveLoadSeconds(), c.load) << c.name;
+        EXPECT_EQ(b.offline(), c.offline) << c.name;
+    }
+    EXPECT_FALSE(parseAdsMode("Fill"));
+}
+
+TEST(AdsSettings, TheShippedSettingsFileReads) {
+    std::string error;
+    auto file = SettingsFile::load(RW_TEST_CONTENT_DIR "/settings/sandbox_ads.yaml", &error);
+    ASSERT_TRUE(file) << error;
+    AdsBehaviour b;
+    EXPECT_EQ(applyAdsSettings(*file, b).value_or(""), "");
+    EXPECT_EQ(b.mode, AdsMode::Fill);
+    EXPECT_TRUE(isValidAdUnitId(b.appOpenManagerUnit));
+    EXPECT_TRUE(isValidAdUnitId(b.fallbackRewardedUnit));
+}
+
+}  // namespace
+}  // namespace rw
