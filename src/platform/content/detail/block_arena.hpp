@@ -11,15 +11,9 @@ namespace rw::content {
 template <class T>
 class BlockArena {
 public:
-    /// `n` value-initialised elements side by side; null for none. They live as long as the arena.
+    /// `n` value-initialised elements side by side (none for 0). They live as long as the arena.
     T* take(size_t n) {
-        if (n == 0) return nullptr;
-        if (m_blocks.empty() || m_free < n) {
-            const size_t size = std::max(n, kBlockSize);
-            m_blocks.push_back(std::make_unique<T[]>(size));
-            m_next = m_blocks.back().get();
-            m_free = size;
-        }
+        if (n > m_free) grow(n);
         T* out = m_next;
         m_next += n;
         m_free -= n;
@@ -27,6 +21,13 @@ public:
     }
 
 private:
+    void grow(size_t n) {
+        const size_t size = std::max(n, kBlockSize);
+        m_blocks.push_back(std::make_unique<T[]>(size));
+        m_next = m_blocks.back().get();
+        m_free = size;
+    }
+
     static constexpr size_t kBlockSize = 1024;
     std::vector<std::unique_ptr<T[]>> m_blocks;
     T* m_next = nullptr;

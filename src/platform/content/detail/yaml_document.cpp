@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/content/content_error.hpp"
@@ -208,10 +207,15 @@ YamlDocument::YamlDocument(std::string path) : m_path(std::move(path)) {
         const bool exists = std::filesystem::exists(m_path, ec);
         throw ContentError(m_path, 1, exists ? "cannot read the file" : "no such file");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Straight into one string of about the file's size: a string stream would copy it twice more.
+    std::string text;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(m_path, ec);
+    if (!ec) text.reserve(size);
+    char chunk[1 << 14];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, size_t(in.gcount()));
     if (in.bad()) throw ContentError(m_path, 1, "cannot read the file");
-    parse(text.str());
+    parse(text);
 }
 
 YamlDocument::YamlDocument(std::string path, const std::string& text) : m_path(std::move(path)) { parse(text); }
