@@ -32,7 +32,7 @@ public:
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
-    /// The next event; false when the text is malformed (see error()).
+    /// The next event; false when the text is malformed (state() tells where and why).
     bool next() {
         if (m_hasEvent) yaml_event_delete(&m_event);
         m_hasEvent = yaml_parser_parse(&m_parser, &m_event) != 0;
@@ -77,7 +77,9 @@ public:
             const yaml_event_t& e = parser.event();
             switch (e.type) {
                 case YAML_DOCUMENT_START_EVENT:
-                    if (++documents > 1) throw ContentError(m_doc.path(), lineOf(e.start_mark), "a second YAML document; a file holds one");
+                    if (++documents > 1)
+                        throw ContentError(m_doc.path(), lineOf(e.start_mark),
+                                           "a second YAML document; a file holds one");
                     break;
                 case YAML_SCALAR_EVENT: scalar(e); break;
                 case YAML_ALIAS_EVENT: alias(e); break;
@@ -169,7 +171,7 @@ private:
 
     [[noreturn]] void fail(const yaml_parser_t& p) const {
         if (p.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
-        const std::string problem = p.problem ? p.problem : "cannot be read";
+        const std::string problem = p.problem ? p.problem : "unreadable text";
         if (p.error == YAML_READER_ERROR) {
             // The reader reports a byte offset, not a line.
             const auto end = m_text.begin() + long(std::min(p.problem_offset, m_text.size()));
@@ -181,9 +183,9 @@ private:
         const bool atEnd = p.problem_mark.index >= characters(m_text);
         if (p.error == YAML_PARSER_ERROR && !m_open.empty() && m_open.back().flow &&
             (atEnd || problem.rfind("did not find expected ','", 0) == 0)) {
-            const bool list = m_open.back().node->isSequence();
             throw ContentError(m_doc.path(), line,
-                               list ? "malformed YAML: end of sequence flow not found" : "malformed YAML: end of map flow not found");
+                               m_open.back().node->isSequence() ? "malformed YAML: end of sequence flow not found"
+                                                                : "malformed YAML: end of map flow not found");
         }
         std::string context;
         if (p.context) {
