@@ -25,6 +25,13 @@ bool Component::call(const std::string& method, int arg) {
     return true;
 }
 
+bool Component::callWithFloat(const std::string& method, float arg) {
+    const FloatMethodFn* fn = type().floatMethod(method);
+    if (!fn) return false;
+    (*fn)(*this, arg);
+    return true;
+}
+
 void Component::invoke(const std::string& method, float delaySeconds) {
     if (!type().method(method)) {
         log::error("{}: invoke of unknown method '{}' on '{}'", type().name, method, m_object->name());

@@ -57,6 +57,8 @@ public:
 
     /// Calls a registered method of this component by name; false when the type has none of that name.
     bool call(const std::string& method, int arg = 0);
+    /// Calls a registered float method of this component by name; false when the type has none of that name.
+    bool callWithFloat(const std::string& method, float arg);
 
     /// Delayed call of one of this component's own methods, in game seconds.
     void invoke(const std::string& method, float delaySeconds);

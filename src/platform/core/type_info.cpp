@@ -33,6 +33,11 @@ const MethodFn* TypeInfo::method(const std::string& methodName) const {
     return it == methods.end() ? nullptr : &it->second;
 }
 
+const FloatMethodFn* TypeInfo::floatMethod(const std::string& methodName) const {
+    auto it = floatMethods.find(methodName);
+    return it == floatMethods.end() ? nullptr : &it->second;
+}
+
 const TypeInfo* TypeRegistry::find(const std::string& name) const {
     auto it = m_types.find(name);
     return it == m_types.end() ? nullptr : it->second;

@@ -51,6 +51,8 @@ struct Contract {
 };
 
 using MethodFn = std::function<void(Component&, int)>;
+/// A method taking a float (a slider's value, for instance).
+using FloatMethodFn = std::function<void(Component&, float)>;
 
 class TypeInfo {
 public:
@@ -58,12 +60,14 @@ public:
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldDesc> fields;
     std::unordered_map<std::string, MethodFn> methods;
+    std::unordered_map<std::string, FloatMethodFn> floatMethods;
     Contract contract;
     /// Which per-frame phases the type implements; the frame loop visits only those that do.
     bool hasUpdate = false, hasFixedUpdate = false, hasLateUpdate = false;
 
     const FieldDesc* field(const std::string& fieldName) const;
     const MethodFn* method(const std::string& methodName) const;
+    const FloatMethodFn* floatMethod(const std::string& methodName) const;
 
     template <class T>
     static TypeInfo make(const char* typeName);
@@ -119,6 +123,10 @@ public:
     }
     TypeBuilder& method(const char* name, void (T::*fn)(int)) {
         m_info.methods[name] = [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); };
+        return *this;
+    }
+    TypeBuilder& method(const char* name, void (T::*fn)(float)) {
+        m_info.floatMethods[name] = [fn](Component& c, float arg) { (static_cast<T&>(c).*fn)(arg); };
         return *this;
     }
 

@@ -1,0 +1,12 @@
+#pragma once
+// Side views of the game's vehicles in a 200 x 110 point box, wheels on the line y = 100.
+#include "platform/sprites/vector_picture.hpp"
+
+namespace rw::art::vehicle {
+
+VectorPicture drillTruck(Color body);
+VectorPicture roadTruck(Color body);
+VectorPicture mixerTruck(Color body);
+VectorPicture suv(Color body);
+
+}  // namespace rw::art::vehicle

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/sprites/screen_2d.hpp"
+
+namespace rw {
+
+/// Draws the markers of every enabled HUD marker manager, below the sprite HUD. Markers take no presses.
+class HudMarkerPainter : public ScreenPainter {
+public:
+    void paint(Screen2D& screen) override;
+};
+
+}  // namespace rw

@@ -1,0 +1,195 @@
+#include "platform/sprites/pointer_router.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/component.hpp"
+
+namespace rw {
+namespace {
+
+bool above(const HitTarget& a, const HitTarget& b) { return a.layer != b.layer ? a.layer > b.layer : a.seq > b.seq; }
+
+bool inside(const HitTarget& t, Vec2 p) { return t.round ? t.rect.ellipseContains(p) : t.rect.contains(p); }
+
+}  // namespace
+
+PointerReceiver* PointerRouter::receiver(uint64_t id) {
+    return id ? dynamic_cast<PointerReceiver*>(liveComponent(id)) : nullptr;
+}
+
+void PointerRouter::beginFrame() {
+    m_targets.clear();
+    m_nextSeq = 0;
+}
+
+void PointerRouter::add(HitTarget target) {
+    target.seq = m_nextSeq++;
+    m_targets.push_back(target);
+}
+
+const HitTarget* PointerRouter::hit(Vec2 point) const {
+    const HitTarget* best = nullptr;
+    for (const auto& t : m_targets)
+        if (inside(t, point) && (!best || above(t, *best))) best = &t;
+    return best;
+}
+
+uint64_t PointerRouter::receiverAt(Vec2 point) const {
+    const HitTarget* t = hit(point);
+    if (!t) return 0;
+    PointerReceiver* r = receiver(t->receiver);
+    return r && r->acceptsPointer() ? t->receiver : 0;
+}
+
+const HitTarget* PointerRouter::targetOf(uint64_t id) const {
+    for (const auto& t : m_targets)
+        if (t.receiver == id) return &t;
+    return nullptr;
+}
+
+const HitTarget* PointerRouter::focusTarget() const { return m_focus ? targetOf(m_focus) : nullptr; }
+
+void PointerRouter::reset() {
+    m_captures.clear();
+    m_primary = -1;
+    m_focus = 0;
+    m_focusVisible = false;
+}
+
+void PointerRouter::dispatch(const ScreenInput& input) {
+    // A captured finger that vanished without a release (window lost focus, touch cancelled) lets go.
+    for (size_t i = 0; i < m_captures.size();) {
+        const int id = m_captures[i].pointer;
+        bool present = false;
+        for (const auto& p : input.pointers) present = present || p.id == id;
+        if (present) {
+            ++i;
+            continue;
+        }
+        release(PointerSample{id, m_captures[i].rect.center(), false, true}, true);
+    }
+    if (m_primary >= 0) {
+        bool present = false;
+        for (const auto& p : input.pointers) present = present || p.id == m_primary;
+        if (!present) m_primary = -1;
+    }
+    for (const auto& p : input.pointers) {
+        if (!m_multiTouch) {
+            if (m_primary < 0 && p.pressed) m_primary = p.id;
+            if (p.id != m_primary) continue;
+        }
+        if (p.pressed) press(p);
+        if (!p.pressed && !p.released) drag(p);
+        if (p.released) {
+            release(p, false);
+            if (p.id == m_primary) m_primary = -1;
+        }
+    }
+    navigate(input.navigation);
+}
+
+void PointerRouter::press(const PointerSample& p) {
+    m_focusVisible = false;
+    // A finger pressed again without a release in between: the old press ends without a click first.
+    release(PointerSample{p.id, p.position, false, true}, true);
+    const HitTarget* found = hit(p.position);
+    if (!found) return;
+    const HitTarget target = *found;  // the handlers below may add targets
+    const HitTarget* t = &target;
+    if (onPress) onPress(t->object);
+    PointerReceiver* r = receiver(t->receiver);
+    if (!r || !r->acceptsPointer()) return;
+    m_captures.push_back({p.id, t->receiver, t->rect});
+    if (t->navigable) m_focus = t->receiver;
+    r->pointerDown({p.id, p.position, t->rect});
+}
+
+void PointerRouter::drag(const PointerSample& p) {
+    for (size_t i = 0; i < m_captures.size(); ++i) {
+        if (m_captures[i].pointer != p.id) continue;
+        const Capture c = m_captures[i];
+        PointerReceiver* r = receiver(c.receiver);
+        if (!r) {
+            m_captures.erase(m_captures.begin() + long(i));
+            return;
+        }
+        // Switched off mid-press (a dialog opened): the press ends without a click.
+        if (!r->acceptsPointer()) {
+            m_captures.erase(m_captures.begin() + long(i));
+            r->pointerUp({p.id, p.position, c.rect}, false);
+            return;
+        }
+        r->pointerDrag({p.id, p.position, c.rect});
+        return;
+    }
+}
+
+void PointerRouter::release(const PointerSample& p, bool lost) {
+    for (size_t i = 0; i < m_captures.size(); ++i) {
+        if (m_captures[i].pointer != p.id) continue;
+        const Capture c = m_captures[i];
+        m_captures.erase(m_captures.begin() + long(i));
+        PointerReceiver* r = receiver(c.receiver);
+        if (!r) return;
+        const bool over = !lost && r->acceptsPointer() && receiverAt(p.position) == c.receiver;
+        r->pointerUp({p.id, p.position, c.rect}, over);
+        return;
+    }
+}
+
+void PointerRouter::navigate(const NavigationInput& nav) {
+    if (nav.moveX || nav.moveY) {
+        m_focusVisible = true;
+        PointerReceiver* r = receiver(m_focus);
+        if (!(r && r->acceptsPointer() && targetOf(m_focus) && r->navigate(nav.moveX, nav.moveY)))
+            moveFocus(nav.moveX, nav.moveY);
+    }
+    if (nav.submit) {
+        m_focusVisible = true;
+        PointerReceiver* r = receiver(m_focus);
+        if (r && r->acceptsPointer() && targetOf(m_focus)) r->submit();
+    }
+}
+
+void PointerRouter::moveFocus(int dx, int dy) {
+    // Candidates: navigable receivers that react and are not covered by something drawn over them.
+    std::vector<const HitTarget*> open;
+    for (const auto& t : m_targets) {
+        if (!t.navigable) continue;
+        PointerReceiver* r = receiver(t.receiver);
+        if (r && r->acceptsPointer() && receiverAt(t.rect.center()) == t.receiver) open.push_back(&t);
+    }
+    if (open.empty()) return;
+    const HitTarget* current = targetOf(m_focus);
+    if (!current || std::find(open.begin(), open.end(), current) == open.end()) {
+        // No focus yet: start at the top-left widget, reading order.
+        const HitTarget* first = open.front();
+        for (const HitTarget* t : open) {
+            const Vec2 a = t->rect.center(), b = first->rect.center();
+            if (a.y < b.y - 1 || (std::abs(a.y - b.y) <= 1 && a.x < b.x)) first = t;
+        }
+        m_focus = first->receiver;
+        return;
+    }
+    const Vec2 dir = glm::normalize(Vec2(float(dx), float(dy)));
+    const Vec2 from = current->rect.center();
+    const HitTarget* best = nullptr;
+    float bestScore = 0;
+    for (const HitTarget* t : open) {
+        if (t->receiver == m_focus) continue;
+        const Vec2 d = t->rect.center() - from;
+        const float along = glm::dot(d, dir), across = std::abs(d.x * dir.y - d.y * dir.x);
+        // Only what lies within 45 degrees of the direction; a key that points at nothing keeps the focus.
+        if (along <= 0.5f || across >= along) continue;
+        // Prefer what lies straight ahead over what is nearer but off to the side.
+        const float score = along + 2.f * across;
+        if (!best || score < bestScore) {
+            best = t;
+            bestScore = score;
+        }
+    }
+    if (best) m_focus = best->receiver;
+}
+
+}  // namespace rw

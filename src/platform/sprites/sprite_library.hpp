@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sprites/sprite_collection.hpp"
+
+namespace rw {
+
+class Engine;
+
+/// A sprite by collection and name.
+struct SpriteHandle {
+    const SpriteCollection* collection = nullptr;
+    int index = -1;
+    explicit operator bool() const { return collection && index >= 0; }
+    Vec2 size() const { return collection->size(index); }
+};
+
+/// Every sprite collection of the game, by name. Provide one as an engine service to replace the standard
+/// pictures; components fall back to standard() when none is provided.
+class SpriteLibrary {
+public:
+    SpriteLibrary() = default;
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+    /// Adds a collection, replacing one of the same name.
+    SpriteCollection& add(SpriteCollection collection);
+    const SpriteCollection* collection(const std::string& name) const;
+    std::vector<std::string> collectionNames() const;
+
+    SpriteHandle find(const std::string& collection, const std::string& sprite) const;
+    /// A sprite written as "collection/name".
+    SpriteHandle find(const std::string& path) const;
+    /// Why find() failed, as one line for an error message; empty when it did not.
+    std::string whyMissing(const std::string& collection, const std::string& sprite) const;
+    std::string whyMissing(const std::string& path) const;
+
+    /// Pixels per point for the atlases; the toolkits set it from the screen size.
+    void setRasterScale(float scale);
+    float rasterScale() const { return m_rasterScale; }
+    SpriteFrame frame(SpriteHandle sprite) const { return sprite.collection->frame(sprite.index, m_rasterScale); }
+
+    /// The game's own pictures (drawn in code by the art book), built on first use.
+    static SpriteLibrary& standard();
+
+private:
+    std::vector<std::unique_ptr<SpriteCollection>> m_collections;
+    float m_rasterScale = 1;
+};
+
+/// The library the engine's components draw from: the provided service, else the standard one.
+SpriteLibrary& spriteLibraryOf(const Engine& engine);
+
+}  // namespace rw

@@ -1,0 +1,166 @@
+#include "platform/sprites/sprite_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/sprites/active_walk.hpp"
+#include "platform/sprites/joystick.hpp"
+#include "platform/sprites/sprite.hpp"
+#include "platform/sprites/sprite_button.hpp"
+#include "platform/sprites/sprite_camera.hpp"
+#include "platform/sprites/sprite_label.hpp"
+#include "platform/sprites/sprite_library.hpp"
+#include "platform/sprites/sprite_quads.hpp"
+
+namespace rw {
+namespace {
+
+struct Entry {
+    int order = 0;
+    float z = 0;
+    size_t walk = 0;
+    GameObject* object = nullptr;
+    bool stick = false;
+};
+
+Rect2D pixelRect(const SpriteView& view, Vec2 a, Vec2 b) {
+    const Vec2 p = view.toScreen(a), q = view.toScreen(b);
+    return {glm::min(p, q), glm::max(p, q)};
+}
+
+class Painting {
+public:
+    Painting(Screen2D& screen, const SpriteCamera& camera)
+        : m_screen(screen), m_view(camera.view(screen.screenSize())), m_layer(camera.layer),
+          m_lib(screen.sprites()) {}
+
+    void draw(GameObject& o) {
+        Sprite* sprite = o.getComponent<Sprite>();
+        SpriteButton* button = o.getComponent<SpriteButton>();
+        Rect2D rect;
+        bool haveRect = false;
+        if (sprite) {
+            Vec2 a, b;
+            sprite->worldCorners(a, b);
+            rect = pixelRect(m_view, a, b);
+            haveRect = true;
+            if (sprite->enabled() && sprite->visible) drawSprite(*sprite, button, a, b);
+        }
+        if (auto* label = o.getComponent<SpriteLabel>(); label && label->enabled() && label->visible) drawLabel(*label);
+        if (button && button->enabled()) {
+            if (!haveRect) {
+                const Vec3 p = o.position(), s = o.lossyScale();
+                const Vec2 half = button->size * Vec2(s.x, s.y) * 0.5f;
+                rect = pixelRect(m_view, Vec2(p.x, p.y) - half, Vec2(p.x, p.y) + half);
+            }
+            m_screen.target(m_layer, {0, 0, rect, false, button->id(), true, o.ref()});
+        } else if (sprite && sprite->enabled() && sprite->visible && sprite->blocksPointer) {
+            m_screen.target(m_layer, {0, 0, rect, false, 0, false, o.ref()});
+        }
+    }
+
+    void drawJoystick(Joystick& j) {
+        const Vec3 p = j.gameObject().position();
+        const float s = std::abs(j.gameObject().lossyScale().x);
+        const Vec2 c(p.x, p.y);
+        const float r = j.radius * s;
+        const Rect2D base = pixelRect(m_view, c - Vec2(r), c + Vec2(r));
+        drawPicture(j.baseSprite, base, j);
+        const Vec2 k = c + j.knob() * r;
+        const float kr = r * 0.45f;
+        drawPicture(j.knobSprite, pixelRect(m_view, k - Vec2(kr), k + Vec2(kr)), j);
+        m_screen.target(m_layer, {0, 0, base, true, j.id(), false, j.gameObject().ref()});
+    }
+
+private:
+    void drawSprite(Sprite& sprite, const SpriteButton* button, Vec2 a, Vec2 b) {
+        SpriteHandle h = sprite.handle();
+        const bool pressed = button && button->enabled() && button->held();
+        if (pressed && !button->pressedSprite.empty())
+            if (SpriteHandle alt = m_lib.find(sprite.collection, button->pressedSprite)) h = alt;
+        if (!h) {
+            complain(sprite.id(), "Sprite on '" + sprite.gameObject().name() + "': " +
+                                      m_lib.whyMissing(sprite.collection, sprite.sprite));
+            return;
+        }
+        Rect2D r = pixelRect(m_view, a, b);
+        if (pressed && button->pressedSprite.empty()) {
+            const Vec2 c = r.center(), half = r.size() * 0.5f * button->pressedScale;
+            r = {c - half, c + half};
+        }
+        // Nine-slice corners keep the picture's own size under `size`, and shrink with the object's scale.
+        const Vec3 s = sprite.gameObject().lossyScale();
+        const float ppp = m_view.pixelsPerUnit / h.collection->pointsPerUnit() * std::min(std::abs(s.x), std::abs(s.y));
+        drawSpriteQuads(m_screen, m_layer, m_lib.frame(h), r, sprite.color, ppp, b.x < a.x, b.y < a.y);
+    }
+
+    void drawLabel(const SpriteLabel& label) {
+        if (label.text.empty()) return;
+        const Vec3 p = label.gameObject().position();
+        const float scale = std::abs(label.gameObject().lossyScale().y);
+        const float px = label.size * scale * m_view.pixelsPerUnit;
+        const Vec2 at = m_view.toScreen(Vec2(p.x, p.y)) - Vec2(0, px * 0.5f);
+        m_screen.text(m_layer, {label.text, at, px, label.color, label.align,
+                                label.outline * scale * m_view.pixelsPerUnit, label.outlineColor});
+    }
+
+    void drawPicture(const std::string& path, Rect2D r, const Joystick& owner) {
+        const SpriteHandle h = m_lib.find(path);
+        if (!h) {
+            complain(owner.id(), "Joystick on '" + owner.gameObject().name() + "': " + m_lib.whyMissing(path));
+            return;
+        }
+        const SpriteFrame f = m_lib.frame(h);
+        m_screen.quad(m_layer, {r.min, r.max, Color{}, f.image, f.uvMin, f.uvMax});
+    }
+
+    // A broken sprite reference is reported once per component, not every frame.
+    static void complain(uint64_t key, const std::string& line) {
+        static std::vector<uint64_t> told;
+        if (std::find(told.begin(), told.end(), key) != told.end()) return;
+        told.push_back(key);
+        log::error("{}", line);
+    }
+
+    Screen2D& m_screen;
+    SpriteView m_view;
+    int m_layer;
+    const SpriteLibrary& m_lib;
+};
+
+}  // namespace
+
+void SpritePainter::paint(Screen2D& screen) {
+    World& world = screen.engine().world();
+    const SpriteCamera* camera = nullptr;
+    std::vector<Entry> entries;
+    size_t walk = 0;
+    walkActive(world, [&](GameObject& o) {
+        if (!camera)
+            if (auto* c = o.getComponent<SpriteCamera>(); c && c->enabled()) camera = c;
+        const Sprite* s = o.getComponent<Sprite>();
+        const SpriteLabel* l = o.getComponent<SpriteLabel>();
+        const float z = o.position().z;
+        if (s || l || o.getComponent<SpriteButton>())
+            entries.push_back({s ? s->sortingOrder : l ? l->sortingOrder : 0, z, walk, &o, false});
+        if (auto* j = o.getComponent<Joystick>(); j && j->enabled()) entries.push_back({j->sortingOrder, z, walk, &o, true});
+        ++walk;
+    });
+    if (!camera) return;
+    // Sorting order first, then the farther (larger z) below the nearer, then hierarchy order.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.walk < b.walk;
+    });
+    Painting painting(screen, *camera);
+    for (const Entry& e : entries) {
+        if (e.stick) painting.drawJoystick(*e.object->getComponent<Joystick>());
+        else painting.draw(*e.object);
+    }
+}
+
+}  // namespace rw

@@ -1,0 +1,118 @@
+#pragma once
+// An engine with physics at the play scene's 0.03 s step, helpers to build bodies and colliders, a component
+// that writes down every contact callback it gets, and a log catcher.
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/physics/sphere_collider.hpp"
+
+namespace rw::test {
+
+inline const char* kindName(ContactKind k) {
+    switch (k) {
+        case ContactKind::TriggerEnter: return "trigger-enter";
+        case ContactKind::TriggerStay: return "trigger-stay";
+        case ContactKind::TriggerExit: return "trigger-exit";
+        case ContactKind::CollisionEnter: return "collision-enter";
+        case ContactKind::CollisionStay: return "collision-stay";
+        case ContactKind::CollisionExit: return "collision-exit";
+    }
+    return "?";
+}
+
+/// Writes "object:kind:otherName:otherTag" for every contact callback into a shared list; an optional
+/// reaction runs inside the callback.
+class ContactLog : public Component {
+    RW_COMPONENT(ContactLog)
+public:
+    static void describe(TypeBuilder<ContactLog>&) {}
+    static std::vector<std::string>& lines() {
+        static std::vector<std::string> l;
+        return l;
+    }
+    std::function<void(ContactKind, const Contact&)> react;
+
+    void onTriggerEnter(const Contact& c) override { note(ContactKind::TriggerEnter, c); }
+    void onTriggerStay(const Contact& c) override { note(ContactKind::TriggerStay, c); }
+    void onTriggerExit(const Contact& c) override { note(ContactKind::TriggerExit, c); }
+    void onCollisionEnter(const Contact& c) override { note(ContactKind::CollisionEnter, c); }
+    void onCollisionStay(const Contact& c) override { note(ContactKind::CollisionStay, c); }
+    void onCollisionExit(const Contact& c) override { note(ContactKind::CollisionExit, c); }
+
+private:
+    void note(ContactKind k, const Contact& c) {
+        lines().push_back(gameObject().name() + ":" + kindName(k) + ":" + c.otherName + ":" + c.otherTag);
+        if (react) react(k, c);
+    }
+};
+
+inline std::vector<std::string> takeContacts() {
+    std::vector<std::string> out;
+    out.swap(ContactLog::lines());
+    return out;
+}
+
+/// Routes the log into a string for the life of the catcher.
+class LogCatcher {
+public:
+    LogCatcher() {
+        m_previous = spdlog::default_logger();
+        auto sink = std::make_shared<spdlog::sinks::ostream_sink_st>(m_out);
+        sink->set_pattern("%l: %v");
+        spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", sink));
+    }
+    ~LogCatcher() { spdlog::set_default_logger(m_previous); }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        std::istringstream in(m_out.str());
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+
+private:
+    std::ostringstream m_out;
+    std::shared_ptr<spdlog::logger> m_previous;
+};
+
+struct PhysicsFixture {
+    static constexpr float kStep = 0.03f;
+    Engine engine;
+    PhysicsWorld& physics;
+
+    PhysicsFixture() : physics(engine.addSystem(std::make_unique<PhysicsWorld>(engine))) {
+        engine.time().fixedDeltaTime = kStep;
+        takeContacts();
+    }
+    World& world() { return engine.world(); }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kStep);
+    }
+
+    GameObject& box(const std::string& name, Vec3 pos, Vec3 size, bool trigger = false) {
+        GameObject& o = world().create(name);
+        o.setPosition(pos);
+        auto* c = o.addComponent<BoxCollider>();
+        c->size = size;
+        c->isTrigger = trigger;
+        return o;
+    }
+    GameObject& ground(float topY = 0) { return box("Ground", {0, topY - 0.5f, 0}, {1000, 1, 1000}); }
+    GameObject& bodyBox(const std::string& name, Vec3 pos, Vec3 size, float mass = 1, bool kinematic = false) {
+        GameObject& o = box(name, pos, size);
+        auto* rb = o.addComponent<Rigidbody>();
+        rb->mass = mass;
+        rb->isKinematic = kinematic;
+        return o;
+    }
+};
+
+}  // namespace rw::test

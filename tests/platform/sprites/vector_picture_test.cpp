@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/sprites/sprite_collection.hpp"
+#include "platform/sprites/sprite_library.hpp"
+#include "platform/sprites/vector_picture.hpp"
+
+namespace rw {
+namespace {
+
+const uint8_t* pixel(const Image2D& img, int x, int y) { return &img.rgba[(size_t(y) * size_t(img.width) + size_t(x)) * 4]; }
+
+Image2D paint(const VectorPicture& p, float scale) {
+    Image2D img;
+    img.width = VectorPicture::pixels(p.size().x, scale);
+    img.height = VectorPicture::pixels(p.size().y, scale);
+    img.rgba.assign(size_t(img.width) * size_t(img.height) * 4, 0);
+    p.rasterize(img, 0, 0, scale);
+    return img;
+}
+
+TEST(VectorPicture, EdgesStayOnePixelSoftAtEveryScale) {
+    VectorPicture p({40, 40});
+    p.circle({20, 20}, 15, Fill::solid({1, 1, 1, 1}));
+    for (float scale : {1.f, 2.f, 3.5f}) {
+        SCOPED_TRACE(scale);
+        const Image2D img = paint(p, scale);
+        // Along the middle row: solid inside, clear outside, at most two partial pixels per edge.
+        const int y = img.height / 2;
+        int partial = 0;
+        for (int x = 0; x < img.width; ++x) {
+            const uint8_t a = pixel(img, x, y)[3];
+            if (a > 8 && a < 247) ++partial;
+        }
+        EXPECT_LE(partial, 4);
+        EXPECT_EQ(pixel(img, img.width / 2, y)[3], 255);
+        EXPECT_EQ(pixel(img, 0, y)[3], 0);
+    }
+}
+
+TEST(VectorPicture, CutOutsOfAGroupOpenOnlyTheGroup) {
+    VectorPicture icon({20, 20});
+    icon.rect({0, 0}, {20, 20}, 0, Fill::solid({1, 1, 1, 1}));
+    icon.circle({10, 10}, 5, Fill::cut());
+    VectorPicture p({20, 20});
+    p.rect({0, 0}, {20, 20}, 0, Fill::solid({1, 0, 0, 1}));
+    p.add(icon, {0, 0});
+    const Image2D img = paint(p, 1);
+    const uint8_t* hole = pixel(img, 10, 10);
+    EXPECT_EQ(hole[0], 255);  // the red face shows through the hole
+    EXPECT_EQ(hole[1], 0);
+    EXPECT_EQ(hole[3], 255);
+    EXPECT_EQ(pixel(img, 1, 1)[1], 255);  // white outside the hole
+}
+
+TEST(VectorPicture, GradientsRunDownTheShapeAndTransparentPixelsKeepTheEdgeColour) {
+    VectorPicture p({10, 30});
+    p.rect({0, 0}, {10, 20}, 0, Fill::gradient({1, 0, 0, 1}, {0, 0, 1, 1}));
+    const Image2D img = paint(p, 1);
+    EXPECT_GT(pixel(img, 5, 0)[0], 230);
+    EXPECT_GT(pixel(img, 5, 19)[2], 230);
+    // Below the shape nothing is painted, yet the colour is the shape's: filtering at the edge stays clean.
+    EXPECT_EQ(pixel(img, 5, 21)[3], 0);
+    EXPECT_GT(pixel(img, 5, 21)[2], 200);
+}
+
+TEST(SpriteCollection, AtlasFramesDoNotOverlapAndFollowTheScale) {
+    SpriteCollection c("t");
+    for (int i = 0; i < 12; ++i) {
+        VectorPicture p({float(20 + 7 * i), float(60 - 3 * i)});
+        p.rect({0, 0}, p.size(), 0, Fill::solid({1, 1, 1, 1}));
+        c.add("s" + std::to_string(i), p);
+    }
+    const Image2D& one = c.atlas(1);
+    const uint64_t firstId = one.id;
+    std::vector<SpriteFrame> frames;
+    for (size_t i = 0; i < c.count(); ++i) frames.push_back(c.frame(int(i), 1));
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_GE(frames[i].uvMin.x, 0);
+        EXPECT_LE(frames[i].uvMax.y, 1);
+        EXPECT_NEAR((frames[i].uvMax.x - frames[i].uvMin.x) * float(one.width), c.size(int(i)).x, 1e-3f);
+        for (size_t j = 0; j < i; ++j) {
+            const bool apart = frames[i].uvMax.x <= frames[j].uvMin.x || frames[j].uvMax.x <= frames[i].uvMin.x ||
+                               frames[i].uvMax.y <= frames[j].uvMin.y || frames[j].uvMax.y <= frames[i].uvMin.y;
+            EXPECT_TRUE(apart) << i << " overlaps " << j;
+        }
+    }
+    const int w1 = one.width;
+    const Image2D& two = c.atlas(2);
+    EXPECT_NE(two.id, firstId);  // a new picture: the renderer uploads it afresh
+    EXPECT_GE(two.width * two.height, 3 * w1 * c.atlas(2).height / 2 / 2);
+    const SpriteFrame f = c.frame(0, 2);
+    EXPECT_NEAR((f.uvMax.x - f.uvMin.x) * float(two.width), 2 * c.size(0).x, 1e-3f);
+}
+
+TEST(StandardArt, HasEverySpriteTheGameNames) {
+    const SpriteLibrary& lib = SpriteLibrary::standard();
+    std::vector<std::string> wanted = {
+        "hud/drill", "hud/cutter", "hud/tipper", "hud/lower", "hud/raise", "hud/swing", "hud/pause", "hud/camera",
+        "hud/watch_video", "hud/accelerator", "hud/brake", "hud/steer_left", "hud/steer_right", "hud/wheel",
+        "hud/timer", "mission/panel", "mission/ok", "dialogs/panel", "dialogs/resume", "dialogs/replay",
+        "dialogs/menu", "dialogs/next", "dialogs/star", "dialogs/star_empty", "menu/play", "menu/lock",
+        "ui/panel", "ui/button", "ui/toggle_on", "ui/toggle_off", "ui/slider_track", "ui/slider_fill",
+        "ui/slider_handle", "ui/star", "ui/star_empty", "ui/icon_shield", "markers/pin", "joystick/base",
+        "joystick/knob"};
+    for (int i = 1; i <= 8; ++i) {
+        wanted.push_back("mission/" + std::to_string(i));
+        wanted.push_back("menu/level_" + std::to_string(i));
+    }
+    for (int i = 1; i <= 4; ++i) wanted.push_back("menu/card_" + std::to_string(i));
+    for (int d = 0; d < 16; ++d) wanted.push_back("markers/pointer_" + std::to_string(d));
+    for (const auto& path : wanted) EXPECT_TRUE(lib.find(path)) << lib.whyMissing(path);
+}
+
+TEST(StandardArt, RasterisesToVisiblePixels) {
+    const SpriteCollection& markers = *SpriteLibrary::standard().collection("markers");
+    const Image2D& img = markers.atlas(1);
+    const SpriteFrame pin = markers.frame(markers.find("pin"), 1);
+    const int cx = int((pin.uvMin.x + pin.uvMax.x) * 0.5f * float(img.width));
+    const int top = int(pin.uvMin.y * float(img.height)) + 6;
+    EXPECT_EQ(pixel(img, cx, top)[3], 255);
+    EXPECT_EQ(pixel(img, 0, 0)[3], 0);
+}
+
+}  // namespace
+}  // namespace rw
