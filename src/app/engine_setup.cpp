@@ -13,6 +13,7 @@
 #include "platform/physics/physics_components.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/store/key_value_store.hpp"
+#include "platform/render/render_components.hpp"
 #include "platform/sprites/register_sprite_components.hpp"
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/tween/tween_runner.hpp"
@@ -25,6 +26,7 @@ namespace app {
 void registerGameTypes(rw::TypeRegistry& types) {
     rw::registerPhysicsComponents(types);
     rw::registerVehicleComponents(types);
+    rw::registerRenderComponents(types);
     rw::registerSpriteComponents(types);
     rw::registerUiComponents(types);
     registerStateComponents(types);
