@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/engine_setup.hpp"
+#include "app/screen_bridge.hpp"
 #include "app/state_dump.hpp"
 #include "app/video_loop.hpp"
 #include "game/ads/ads_setup.hpp"
@@ -94,7 +95,12 @@ int runGame(const AppOptions& o) {
     vo.screenshotPath = o.screenshot;
     vo.width = o.width;
     vo.height = o.height;
-    vo.perFrame = [&](rw::VideoFrame& f) { f.quit = device.quitRequested(); };
+    ScreenBridge screen;
+    vo.perFrame = [&](rw::VideoFrame& f) {
+        device.setScreenSize(f.input.screenWidth, f.input.screenHeight);
+        screen.feed(engine, f.input);
+        f.quit = device.quitRequested();
+    };
     if (const int code = rw::runVideoLoop(engine, vo, video); code != 0) return code;
 
     if (o.dumpState) printState(engine, stdout);
