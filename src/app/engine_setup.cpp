@@ -13,7 +13,12 @@
 #include "platform/physics/physics_components.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/store/key_value_store.hpp"
+#include "platform/render/render_components.hpp"
+#include "platform/sprites/register_sprite_components.hpp"
+#include "platform/sprites/screen_2d.hpp"
 #include "platform/tween/tween_runner.hpp"
+#include "platform/ui/register_ui_components.hpp"
+#include "platform/ui/ui_painter.hpp"
 #include "platform/vehicle/vehicle_components.hpp"
 
 namespace app {
@@ -21,6 +26,9 @@ namespace app {
 void registerGameTypes(rw::TypeRegistry& types) {
     rw::registerPhysicsComponents(types);
     rw::registerVehicleComponents(types);
+    rw::registerRenderComponents(types);
+    rw::registerSpriteComponents(types);
+    rw::registerUiComponents(types);
     registerStateComponents(types);
     rw::registerAudioComponents(types);
     types.add<SoundsManager>();
@@ -33,6 +41,7 @@ void setUpEngine(rw::Engine& engine, const Services& s) {
     if (s.device) engine.provide(s.device);
     engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
     engine.addSystem(std::make_unique<rw::TweenRunner>(engine));
+    rw::addUiToolkit(engine.addSystem(std::make_unique<rw::Screen2D>(engine)));
     auto& audio = engine.addSystem(std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = !s.headless}));
     audio.setMuted(s.mute);
     registerSoundsManager(engine);

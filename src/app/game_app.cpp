@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "app/engine_setup.hpp"
+#include "app/screen_bridge.hpp"
 #include "app/state_dump.hpp"
+#include "app/video_loop.hpp"
 #include "game/ads/ads_setup.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
@@ -70,6 +72,7 @@ int runGame(const AppOptions& o) {
     }
 
     rw::Engine engine;
+    rw::VideoServices video(engine);
     setUpEngine(engine, services);
     engine.scenes().setBuildList(buildList);
     engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
@@ -85,9 +88,20 @@ int runGame(const AppOptions& o) {
         }
     }
 
-    const float dt = o.dt.value_or(1.f / 60);
-    const int frames = o.frames > 0 ? o.frames : 1;
-    for (int i = 0; i < frames && !device.quitRequested(); ++i) engine.frame(dt);
+    rw::VideoOptions vo;
+    vo.headless = o.headless;
+    vo.frames = o.headless && o.frames == 0 ? 1 : o.frames;
+    vo.fixedDt = o.dt.value_or(0.f);
+    vo.screenshotPath = o.screenshot;
+    vo.width = o.width;
+    vo.height = o.height;
+    ScreenBridge screen;
+    vo.perFrame = [&](rw::VideoFrame& f) {
+        device.setScreenSize(f.input.screenWidth, f.input.screenHeight);
+        screen.feed(engine, f.input);
+        f.quit = device.quitRequested();
+    };
+    if (const int code = rw::runVideoLoop(engine, vo, video); code != 0) return code;
 
     if (o.dumpState) printState(engine, stdout);
     if (o.dumpPrefs) printPrefs(*store, stdout);

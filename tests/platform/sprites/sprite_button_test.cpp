@@ -13,7 +13,7 @@ namespace {
 // A camera of 100 pixels per unit on a 1280 x 720 screen: world (0, 0) is pixel (640, 360) and the test
 // "box" sprite covers 100 x 100 pixels around its object.
 struct HudScene : ScreenFixture {
-    GameObject& camera = object("tk2dCamera");
+    GameObject& camera = object("HudCamera");
     GameObject* a = nullptr;
     GameObject* b = nullptr;
 

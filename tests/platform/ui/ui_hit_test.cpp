@@ -30,7 +30,7 @@ struct Menu : UiFixture {
     }
     // A sprite HUD button under the same spot, through a sprite camera of 100 pixels per unit.
     SpriteButton& hudButton() {
-        object("tk2dCamera").addComponent<SpriteCamera>()->orthoSize = 3.6f;
+        object("HudCamera").addComponent<SpriteCamera>()->orthoSize = 3.6f;
         GameObject& o = object("PauseBtn");
         auto* s = o.addComponent<Sprite>();
         s->collection = "test";
@@ -72,7 +72,7 @@ TEST(UiHits, TopmostImageDecidesAndItsButtonReacts) {
          [](Menu& m) { m.button("C", "press", m.canvas("Back", -5).gameObject()); }, centre, {"b"}},
         {"a canvas whose camera is off is gone",
          [](Menu& m) {
-             GameObject& cam = m.object("NGUICamera");
+             GameObject& cam = m.object("CanvasCamera");
              cam.addComponent<UiCamera>()->setEnabled(false);
              m.main.camera = cam.ref();
          },
@@ -112,7 +112,7 @@ TEST(UiHits, TopmostImageDecidesAndItsButtonReacts) {
         {"UI camera off: the sprite HUD gets the press",
          [](Menu& m) {
              m.hudButton();
-             GameObject& cam = m.object("NGUICamera");
+             GameObject& cam = m.object("CanvasCamera");
              cam.addComponent<UiCamera>()->setEnabled(false);
              m.main.camera = cam.ref();
          },
