@@ -29,6 +29,7 @@
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/sprites/sprite.hpp"
 #include "platform/sprites/sprite_button.hpp"
+#include "platform/sprites/sprite_label.hpp"
 #include "platform/store/key_value_store.hpp"
 #include "platform/tween/tween_runner.hpp"
 #include "platform/ui/register_ui_components.hpp"
