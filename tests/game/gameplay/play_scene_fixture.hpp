@@ -13,6 +13,7 @@
 
 #include "../../platform/tween/log_capture.hpp"
 #include "game/frontend/loading.hpp"
+#include "game/gameplay/hud_controls.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/gameplay_components.hpp"
 #include "game/state/game_manager.hpp"
