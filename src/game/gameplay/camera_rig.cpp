@@ -44,6 +44,14 @@ void CameraRig::follow(rw::World& world, std::string_view targetName, std::strin
     follow(world, SceneLookup::find(world, targetName, who), who);
 }
 
+rw::GameObject* CameraRig::followed(const rw::World& world) {
+    const rw::GameObject* rig = world.find(kChaseCameraObject);
+    const rw::Component* chase = rig ? rig->getComponent(kChaseCameraType) : nullptr;
+    const rw::FieldDesc* field = chase ? chase->type().field("target") : nullptr;
+    if (!field || field->kind != rw::FieldKind::Object) return nullptr;
+    return world.get(std::get<rw::ObjectRef>(field->get(*chase)));
+}
+
 void CameraRig::setVehicleControllerEnabled(rw::GameObject* vehicle, bool enabled, std::string_view who) {
     SceneLookup::setComponentEnabled(vehicle, kVehicleControllerType, enabled, who);
 }
