@@ -1,4 +1,5 @@
-// Loading a scene file of 1,000 objects with two components each: the size of a busy level.
+// Loading a scene file of 1,000 objects with two components each (the size of a busy level), and its parts:
+// the YAML parse, and object creation.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 
 #include "platform/content/content.hpp"
 #include "platform/content/detail/yaml_document.hpp"
+#include "platform/content/detail/yaml_prepared_scene.hpp"
 #include "platform/core/engine.hpp"
 
 namespace {
@@ -102,5 +104,23 @@ void BM_ParseSceneYaml1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParseSceneYaml1000)->Unit(benchmark::kMillisecond);
+
+// Object creation alone, from a scene read and checked once: the rest of a load is reading and checking.
+void BM_InstantiateScene1000(benchmark::State& state) {
+    const rw::TypeRegistry registry = types();
+    rw::content::YamlPreparedScene scene(registry, sceneFile());
+    while (!scene.advance()) {
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<rw::Engine>();
+        state.ResumeTiming();
+        scene.instantiate(engine->world());
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstantiateScene1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

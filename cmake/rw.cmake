@@ -23,11 +23,16 @@ function(rw_module name)
   target_link_libraries(${name} PUBLIC rw_options ${ARG_LIBS})
 endfunction()
 
+# The shared main of every test program (see tests/support/test_main.cpp).
+add_library(rw_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+target_link_libraries(rw_test_main PUBLIC rw_options GTest::gtest)
+target_compile_definitions(rw_test_main PRIVATE RW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
 # rw_test(NAME LABEL SOURCES... [LIBS ...]) — one GoogleTest program, its cases listed when ctest runs.
 function(rw_test name label)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE rw_options GTest::gtest GTest::gtest_main ${ARG_LIBS})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label}
-    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;RW_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE rw_options rw_test_main GTest::gtest ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE RW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label})
 endfunction()

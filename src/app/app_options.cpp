@@ -27,6 +27,11 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key at exit, sorted, 'key = value' a line");
     cli.add_flag("--dump-state", o.dumpState, "Print the game state at exit");
     cli.add_flag("--check-scenes", o.checkScenes, "Check every scene file against what its components expect");
+    cli.add_flag("--mute", o.mute, "Silence all sound");
+    cli.add_option("--ads", o.ads, "How the sandbox ads behave: fill, nofill, slow or offline")
+        ->check(CLI::IsMember({"fill", "nofill", "slow", "offline"}));
+    cli.add_option("--network", o.network, "Force the network the game sees: none, carrier or lan")
+        ->check(CLI::IsMember({"none", "carrier", "lan"}));
 
     ParsedArgs result;
     try {

@@ -20,6 +20,9 @@ struct AppOptions {
     bool dumpPrefs = false;
     bool dumpState = false;
     bool checkScenes = false;
+    bool mute = false;
+    std::string ads;      ///< "fill", "nofill", "slow" or "offline"; empty = the settings file's mode
+    std::string network;  ///< "none", "carrier" or "lan" forces what the game sees; empty = detect
 };
 
 /// The result of reading the command line: options to run with, or an exit status and what to print.

@@ -2,15 +2,48 @@
 
 #include <memory>
 
+#include "game/ads/ads_components.hpp"
+#include "game/ads/ads_setup.hpp"
+#include "game/audio/sounds_manager.hpp"
 #include "game/state/state_components.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/device/device.hpp"
+#include "platform/physics/physics_components.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/store/key_value_store.hpp"
+#include "platform/sprites/register_sprite_components.hpp"
+#include "platform/sprites/screen_2d.hpp"
 #include "platform/tween/tween_runner.hpp"
+#include "platform/ui/register_ui_components.hpp"
+#include "platform/ui/ui_painter.hpp"
+#include "platform/vehicle/vehicle_components.hpp"
 
 namespace app {
 
-void setUpEngine(rw::Engine& engine) {
-    registerStateComponents(engine.types());
+void registerGameTypes(rw::TypeRegistry& types) {
+    rw::registerPhysicsComponents(types);
+    rw::registerVehicleComponents(types);
+    rw::registerSpriteComponents(types);
+    rw::registerUiComponents(types);
+    registerStateComponents(types);
+    rw::registerAudioComponents(types);
+    types.add<SoundsManager>();
+    registerAdsComponents(types);
+}
+
+void setUpEngine(rw::Engine& engine, const Services& s) {
+    registerGameTypes(engine.types());
+    if (s.store) engine.provide(s.store);
+    if (s.device) engine.provide(s.device);
+    engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
     engine.addSystem(std::make_unique<rw::TweenRunner>(engine));
+    rw::addUiToolkit(engine.addSystem(std::make_unique<rw::Screen2D>(engine)));
+    auto& audio = engine.addSystem(std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = !s.headless}));
+    audio.setMuted(s.mute);
+    registerSoundsManager(engine);
+    if (s.ads) s.ads->install(engine);
 }
 
 }  // namespace app

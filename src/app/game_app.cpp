@@ -5,8 +5,11 @@
 
 #include "app/engine_setup.hpp"
 #include "app/state_dump.hpp"
+#include "game/ads/ads_setup.hpp"
+#include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/device/device.hpp"
 #include "platform/store/key_value_store.hpp"
 
 namespace app {
@@ -20,20 +23,71 @@ std::unique_ptr<rw::KeyValueStore> openStore(const AppOptions& o) {
     return store;
 }
 
+/// The scene asked for on the command line, else the first of the build list.
+const rw::SceneEntry* firstScene(const rw::SceneManager& scenes, const std::string& asked) {
+    if (asked.empty()) return scenes.buildList().empty() ? nullptr : &scenes.buildList().front();
+    if (const rw::SceneEntry* byName = scenes.entry(asked)) return byName;
+    if (asked.find_first_not_of("0123456789") == std::string::npos && asked.size() < 6)
+        return scenes.entry(std::stoi(asked));
+    return nullptr;
+}
+
 }  // namespace
 
 int runGame(const AppOptions& o) {
     rw::log::usePlainFormat();
     rw::log::setLevel(o.logLevel);
 
+    const std::string contentRoot = rw::findContentRoot();
+    std::vector<rw::SceneEntry> buildList;
+    try {
+        buildList = rw::readBuildList(rw::buildListPath(contentRoot));
+    } catch (const rw::ContentError& e) {
+        std::fprintf(stderr, "roadwright: %s\n", e.what());
+        return 2;
+    }
+    std::string adsError;
+    std::optional<AdsSetup> ads = AdsSetup::load(contentRoot, rw::parseAdsMode(o.ads), &adsError);
+    if (!ads) {
+        std::fprintf(stderr, "roadwright: %s\n", adsError.c_str());
+        return 2;
+    }
+
     std::unique_ptr<rw::KeyValueStore> store = openStore(o);
+    rw::Device device;
+    if (!o.network.empty()) device.forceReachability(*rw::parseReachability(o.network));
+    Services services{store.get(), &device, o.headless, o.mute, &*ads};
+
+    if (o.checkScenes) {
+        rw::TypeRegistry types;
+        registerGameTypes(types);
+        rw::KeyValueStore scratchStore;  // checking must never write the player's progress
+        const Services quiet{&scratchStore, &device, true, true, nullptr};
+        const auto breaches = rw::checkScenes(buildList, types,
+                                              [&](rw::Engine& scratch) { setUpEngine(scratch, quiet); });
+        for (const auto& line : breaches) std::printf("%s\n", line.c_str());
+        return breaches.empty() ? 0 : 1;
+    }
+
     rw::Engine engine;
-    engine.provide(store.get());
-    setUpEngine(engine);
+    setUpEngine(engine, services);
+    engine.scenes().setBuildList(buildList);
+    engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
+    const rw::SceneEntry* first = firstScene(engine.scenes(), o.scene);
+    if (!first && !o.scene.empty()) {
+        std::fprintf(stderr, "roadwright: --scene: no scene '%s' in the build list\n", o.scene.c_str());
+        return 2;
+    }
+    if (first) {
+        if (auto error = engine.scenes().loadNow(*first)) {
+            std::fprintf(stderr, "roadwright: %s\n", error->c_str());
+            return 2;
+        }
+    }
 
     const float dt = o.dt.value_or(1.f / 60);
     const int frames = o.frames > 0 ? o.frames : 1;
-    for (int i = 0; i < frames; ++i) engine.frame(dt);
+    for (int i = 0; i < frames && !device.quitRequested(); ++i) engine.frame(dt);
 
     if (o.dumpState) printState(engine, stdout);
     if (o.dumpPrefs) printPrefs(*store, stdout);

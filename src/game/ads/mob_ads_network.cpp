@@ -4,6 +4,7 @@
 #include "platform/ads/url_query.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/device/device.hpp"
 
 rw::Weak<MobAdsNetwork> MobAdsNetwork::instance;
 
@@ -50,7 +51,24 @@ void MobAdsNetwork::describe(rw::TypeBuilder<MobAdsNetwork>& t) {
         .method("ShowAppOpenAd", &MobAdsNetwork::ShowAppOpenAd)
         .method("RequestNativeAd", &MobAdsNetwork::RequestNativeAd)
         .method("ShowNativeAd", &MobAdsNetwork::ShowNativeAd)
-        .method("HideNativeAd", &MobAdsNetwork::HideNativeAd);
+        .method("HideNativeAd", &MobAdsNetwork::HideNativeAd)
+        .check(checkUnits);
+}
+
+void MobAdsNetwork::checkUnits(const MobAdsNetwork& m, rw::ContractReport& report) {
+    // Empty fields take the settings' units; a unit written in the scene must be one the SDK accepts.
+    auto check = [&](const char* field, const std::string& unit) {
+        if (!unit.empty() && !rw::isValidAdUnitId(unit))
+            report.breach(std::string("'") + field + "' is not a valid ad unit identifier");
+    };
+    check("BannerID", m.BannerID);
+    check("CustomBannerID", m.CustomBannerID);
+    check("RewardedVideoId", m.RewardedVideoId);
+    check("RewardedInterstitialId", m.RewardedInterstitialId);
+    check("AppOpenId", m.AppOpenId);
+    check("NativeId", m.NativeId);
+    for (const std::string& unit : m.InterstitialIds)
+        if (!rw::isValidAdUnitId(unit)) report.breach("an entry of 'InterstitialIds' is not a valid ad unit identifier");
 }
 
 void MobAdsNetwork::awake() {
@@ -226,9 +244,10 @@ std::string MobAdsNetwork::storeAddress() const {
 
 void MobAdsNetwork::RateUs() {
     const AdUnitSettings* settings = engine().service<AdUnitSettings>();
-    if (!settings || settings->StoreDetailsAddress.empty()) {
-        rw::log::error("MobAdsNetwork: no store address in the ad settings; the store page cannot open");
+    rw::Device* device = engine().service<rw::Device>();
+    if (!settings || settings->StoreDetailsAddress.empty() || !device) {
+        rw::log::error("MobAdsNetwork: no store address in the ad settings or no device; the store page cannot open");
         return;
     }
-    if (rw::SandboxAds* ads = sdk()) ads->openUrl(storeAddress());
+    device->openUrl(storeAddress());
 }

@@ -115,6 +115,7 @@ private:
     template <class... A>
     std::function<void(A...)> handler(void (MobAdsNetwork::*fn)(A...));
     static void reportLateEvent();
+    static void checkUnits(const MobAdsNetwork& m, rw::ContractReport& report);
     rw::Routine InitializeAdsWhenOnline();
     rw::Routine RetryNativeAd();
 

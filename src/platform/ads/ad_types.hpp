@@ -6,9 +6,6 @@
 
 namespace rw {
 
-/// How the device reaches the network, as the device services report it.
-enum class Reachability { None, CarrierData, LocalAreaNetwork };
-
 /// The kinds of ad the SDK serves.
 enum class AdKind { Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen, Native };
 const char* adKindName(AdKind kind);

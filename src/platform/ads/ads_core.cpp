@@ -1,7 +1,6 @@
 #include "platform/ads/ads_core.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "platform/core/log.hpp"
@@ -20,14 +19,10 @@ std::string printable(const std::string& text) {
 
 Reachability AdsCore::reachability() const {
     if (behaviour.offline()) return Reachability::None;
-    return device.reachability ? device.reachability() : Reachability::LocalAreaNetwork;
+    return deviceReachability();
 }
 
-double AdsCore::utcSeconds() const {
-    if (device.utcSeconds) return device.utcSeconds();
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
-}
+double AdsCore::utcSeconds() const { return deviceUtcSeconds(); }
 
 void AdsCore::post(std::function<void()> fn, double delaySeconds) {
     m_queue.push_back({m_clock.unscaledTime + std::max(0.0, delaySeconds), m_clock.frameCount, m_seq++, std::move(fn)});

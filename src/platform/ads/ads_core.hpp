@@ -10,11 +10,11 @@
 
 #include "platform/ads/ad_layout.hpp"
 #include "platform/ads/ads_behaviour.hpp"
-#include "platform/ads/ads_device_link.hpp"
 #include "platform/ads/ads_stats.hpp"
 #include "platform/ads/banner_view.hpp"
 #include "platform/ads/full_screen_ad.hpp"
 #include "platform/core/time.hpp"
+#include "platform/device/reachability.hpp"
 
 namespace rw {
 class Overlay2D;
@@ -37,7 +37,9 @@ public:
     AdsCore(const Time& clock, AdsBehaviour initial) : behaviour(std::move(initial)), m_clock(clock) {}
 
     AdsBehaviour behaviour;
-    AdsDeviceLink device;
+    /// The device's reachability and UTC clock (seconds since the epoch); SandboxAds fills these in.
+    std::function<Reachability()> deviceReachability;
+    std::function<double()> deviceUtcSeconds;
     Vec2 screen{1280, 720};
     AdsStats stats;
     bool initialized = false;

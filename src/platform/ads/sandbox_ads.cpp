@@ -5,6 +5,7 @@
 #include "platform/ads/fallback_rewarded_network.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/device/device.hpp"
 #include "platform/draw2d/draw_list_2d.hpp"
 
 namespace rw {
@@ -13,24 +14,27 @@ SandboxAds::SandboxAds(Engine& engine, AdsBehaviour behaviour)
     : m_engine(engine),
       m_core(std::make_shared<detail::AdsCore>(engine.time(), std::move(behaviour))),
       m_secondNetwork(std::make_unique<FallbackRewardedNetwork>(*this)),
-      m_appOpenManager(std::make_unique<AppOpenAdManager>(*this)) {}
+      m_appOpenManager(std::make_unique<AppOpenAdManager>(*this)) {
+    // Asked each time, so a device provided after this system (or a forced --network) is what counts.
+    m_core->deviceReachability = [&engine] {
+        const Device* device = engine.service<Device>();
+        return device ? device->reachability() : Reachability::Lan;
+    };
+    m_core->deviceUtcSeconds = [&engine] {
+        const Device* device = engine.service<Device>();
+        const auto now = device ? device->utcNow() : Device::Clock::now();
+        return std::chrono::duration<double>(now.time_since_epoch()).count();
+    };
+}
 
 SandboxAds::~SandboxAds() = default;
 
 const AdsBehaviour& SandboxAds::behaviour() const { return m_core->behaviour; }
 void SandboxAds::setBehaviour(AdsBehaviour behaviour) { m_core->behaviour = std::move(behaviour); }
-void SandboxAds::setDeviceLink(AdsDeviceLink link) { m_core->device = std::move(link); }
 void SandboxAds::setScreenSize(Vec2 pixels) { m_core->screen = pixels; }
 Vec2 SandboxAds::screenSize() const { return m_core->screen; }
 Reachability SandboxAds::reachability() const { return m_core->reachability(); }
 double SandboxAds::utcSeconds() const { return m_core->utcSeconds(); }
-
-void SandboxAds::openUrl(const std::string& url) {
-    if (m_core->device.openUrl)
-        m_core->device.openUrl(url);
-    else
-        log::error("sandbox ads: no link opener is wired in; not opening {}", url);
-}
 
 void SandboxAds::initialize(std::function<void(const InitializationStatus&)> onComplete) {
     ++m_core->stats.initializeCalls;

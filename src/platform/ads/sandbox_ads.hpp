@@ -19,12 +19,12 @@
 
 #include "platform/ads/ad_layout.hpp"
 #include "platform/ads/ads_behaviour.hpp"
-#include "platform/ads/ads_device_link.hpp"
 #include "platform/ads/ads_stats.hpp"
 #include "platform/ads/banner_view.hpp"
 #include "platform/ads/full_screen_ad.hpp"
 #include "platform/ads/native_ad.hpp"
 #include "platform/core/engine_system.hpp"
+#include "platform/device/reachability.hpp"
 
 namespace rw {
 
@@ -63,15 +63,15 @@ public:
     const AdsBehaviour& behaviour() const;
     /// Applies to requests made from now on.
     void setBehaviour(AdsBehaviour behaviour);
-    void setDeviceLink(AdsDeviceLink link);
     void setScreenSize(Vec2 pixels);
     Vec2 screenSize() const;
 
-    // Device services as the ads see them
+    // The device as the ads see it: the rw::Device engine service, or a local-area network and the system
+    // clock when the engine has none.
     /// None in offline mode, whatever the device says; otherwise the device's reachability.
     Reachability reachability() const;
+    /// The device's UTC clock in seconds since the epoch.
     double utcSeconds() const;
-    void openUrl(const std::string& url);
 
     // The SDK
     /// Every call completes, in a later frame after initSeconds, whatever the network.

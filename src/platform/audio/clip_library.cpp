@@ -1,7 +1,5 @@
 #include "platform/audio/clip_library.hpp"
 
-#include <algorithm>
-
 #include "platform/core/log.hpp"
 
 namespace rw {
@@ -35,15 +33,6 @@ bool ClipLibrary::has(const std::string& name) const { return m_byName.count(nam
 void ClipLibrary::makeAll() {
     for (const auto& [name, recipe] : m_recipes)
         if (!m_byName.count(name)) find(name);
-}
-
-std::vector<std::string> ClipLibrary::names() const {
-    std::vector<std::string> out;
-    for (const auto& [name, recipe] : m_recipes) out.push_back(name);
-    for (const auto& [name, clip] : m_byName)
-        if (!m_recipes.count(name)) out.push_back(name);
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 }  // namespace rw

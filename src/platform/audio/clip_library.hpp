@@ -26,7 +26,6 @@ public:
     bool has(const std::string& name) const;
     /// Synthesises every recipe not made yet, e.g. behind a loading screen rather than at the first play.
     void makeAll();
-    std::vector<std::string> names() const;
 
 private:
     std::unordered_map<std::string, Recipe> m_recipes;

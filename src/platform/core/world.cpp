@@ -56,66 +56,48 @@ GameObject* World::get(ObjectRef ref) const {
     return s.generation == ref.generation ? s.object.get() : nullptr;
 }
 
-GameObject* World::find(std::string_view name) const {
+GameObject* World::firstIn(const Index& index, std::string_view key, bool activeOnly) const {
+    auto it = index.find(std::string(key));
+    if (it == index.end()) return nullptr;
     GameObject* best = nullptr;
-    auto range = m_byName.equal_range(std::string(name));
-    for (auto it = range.first; it != range.second; ++it) {
-        GameObject* o = m_slots[it->second].object.get();
-        if (o && o->activeInHierarchy() && (!best || o->m_serial < best->m_serial)) best = o;
+    for (uint32_t slot : it->second) {
+        GameObject* o = m_slots[slot].object.get();
+        if (o && (!activeOnly || o->activeInHierarchy()) && (!best || o->m_serial < best->m_serial)) best = o;
     }
     return best;
 }
 
-GameObject* World::findIncludingInactive(std::string_view name) const {
-    GameObject* best = nullptr;
-    auto range = m_byName.equal_range(std::string(name));
-    for (auto it = range.first; it != range.second; ++it) {
-        GameObject* o = m_slots[it->second].object.get();
-        if (o && (!best || o->m_serial < best->m_serial)) best = o;
-    }
-    return best;
-}
-
-GameObject* World::findWithTag(std::string_view tag) const {
-    GameObject* best = nullptr;
-    auto range = m_byTag.equal_range(std::string(tag));
-    for (auto it = range.first; it != range.second; ++it) {
-        GameObject* o = m_slots[it->second].object.get();
-        if (o && o->activeInHierarchy() && (!best || o->m_serial < best->m_serial)) best = o;
-    }
-    return best;
-}
+GameObject* World::find(std::string_view name) const { return firstIn(m_byName, name, true); }
+GameObject* World::findIncludingInactive(std::string_view name) const { return firstIn(m_byName, name, false); }
+GameObject* World::findWithTag(std::string_view tag) const { return firstIn(m_byTag, tag, true); }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto range = m_byTag.equal_range(std::string(tag));
-    for (auto it = range.first; it != range.second; ++it) {
-        GameObject* o = m_slots[it->second].object.get();
+    auto it = m_byTag.find(std::string(tag));
+    if (it == m_byTag.end()) return out;
+    for (uint32_t slot : it->second) {
+        GameObject* o = m_slots[slot].object.get();
         if (o && o->activeInHierarchy()) out.push_back(o);
     }
     std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->m_serial < b->m_serial; });
     return out;
 }
 
-void World::indexName(GameObject& o) { m_byName.emplace(o.m_name, o.m_ref.slot); }
-void World::indexTag(GameObject& o) { m_byTag.emplace(o.m_tag, o.m_ref.slot); }
+void World::indexName(GameObject& o) { m_byName[o.m_name].insert(o.m_ref.slot); }
+void World::indexTag(GameObject& o) { m_byTag[o.m_tag].insert(o.m_ref.slot); }
 
 void World::unindexName(GameObject& o) {
-    auto range = m_byName.equal_range(o.m_name);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == o.m_ref.slot) {
-            m_byName.erase(it);
-            return;
-        }
+    auto it = m_byName.find(o.m_name);
+    if (it == m_byName.end()) return;
+    it->second.erase(o.m_ref.slot);
+    if (it->second.empty()) m_byName.erase(it);
 }
 
 void World::unindexTag(GameObject& o) {
-    auto range = m_byTag.equal_range(o.m_tag);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == o.m_ref.slot) {
-            m_byTag.erase(it);
-            return;
-        }
+    auto it = m_byTag.find(o.m_tag);
+    if (it == m_byTag.end()) return;
+    it->second.erase(o.m_ref.slot);
+    if (it->second.empty()) m_byTag.erase(it);
 }
 
 void World::registerComponent(Component& c) {
@@ -131,7 +113,7 @@ void World::registerComponent(Component& c) {
             m_phases[ph].push_back(&c);
         }
     if (m_batchDepth > 0)
-        m_batch.push_back(&c);
+        m_batch.push_back(c.m_id);
     else
         wake(c);
 }
@@ -153,18 +135,15 @@ void World::wake(Component& c) {
         c.m_enabledCalled = true;
         c.onEnable();
     }
-    if (!c.m_started) m_toStart.push_back(&c);
+    if (!c.m_started) m_toStart.push_back(c.m_id);
 }
 
 void World::beginBatch() { ++m_batchDepth; }
 
 void World::endBatch() {
     if (m_batchDepth == 0 || --m_batchDepth > 0) return;
-    std::vector<Component*> batch;
-    batch.swap(m_batch);
     std::vector<uint64_t> ids;
-    ids.reserve(batch.size());
-    for (Component* c : batch) ids.push_back(c->m_id);
+    ids.swap(m_batch);
     for (uint64_t id : ids)
         if (Component* c = component(id)) wake(*c);
 }
@@ -194,7 +173,7 @@ void World::enableChanged(Component& c) {
     if (c.m_enabled && !c.m_enabledCalled) {
         c.m_enabledCalled = true;
         c.onEnable();
-        if (!c.m_started) m_toStart.push_back(&c);
+        if (!c.m_started) m_toStart.push_back(c.m_id);
     } else if (!c.m_enabled && c.m_enabledCalled) {
         c.m_enabledCalled = false;
         c.onDisable();
@@ -204,8 +183,7 @@ void World::enableChanged(Component& c) {
 void World::runStarts() {
     while (!m_toStart.empty()) {
         std::vector<uint64_t> ids;
-        for (Component* c : m_toStart) ids.push_back(c->m_id);
-        m_toStart.clear();
+        ids.swap(m_toStart);
         for (uint64_t id : ids) {
             Component* c = component(id);
             if (!c || c->m_started || c->m_pendingDestroy || !c->isActiveAndEnabled()) continue;
@@ -318,8 +296,6 @@ void World::removeComponentNow(Component& c) {
     liveRegistry().erase(id);
     m_components.erase(id);
     unlistPhases(c);
-    std::erase(m_toStart, &c);
-    std::erase(m_batch, &c);
     auto& list = c.m_object->m_components;
     for (auto lit = list.begin(); lit != list.end(); ++lit)
         if (lit->get() == &c) {
@@ -355,8 +331,6 @@ void World::destroyNow(GameObject& object) {
             liveRegistry().erase(c->m_id);
             m_components.erase(c->m_id);
             unlistPhases(*c);
-            std::erase(m_toStart, c.get());
-            std::erase(m_batch, c.get());
         }
         unindexName(*o);
         unindexTag(*o);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/game_object.hpp"
@@ -97,8 +98,11 @@ private:
     std::vector<Slot> m_slots;  // slot 0 stays empty
     std::vector<uint32_t> m_freeSlots;
     size_t m_liveCount = 0;
-    std::unordered_multimap<std::string, uint32_t> m_byName;
-    std::unordered_multimap<std::string, uint32_t> m_byTag;
+    // Name and tag indexes: key -> slots. Sets, so removing one of many objects sharing a tag is O(1).
+    using Index = std::unordered_map<std::string, std::unordered_set<uint32_t>>;
+    GameObject* firstIn(const Index& index, std::string_view key, bool activeOnly) const;
+    Index m_byName;
+    Index m_byTag;
     std::unordered_map<uint64_t, Component*> m_components;
     uint64_t m_nextComponentId = 1;
     // Per-phase dispatch lists in creation order; removed entries become null and are compacted at frame end.
@@ -108,10 +112,10 @@ private:
     void runPhase(Phase phase, Fn&& fn);
     void unlistPhases(Component& c);
     void compactPhases();
-    std::vector<Component*> m_toStart;  // woken, not started yet
+    std::vector<uint64_t> m_toStart;  // ids of components woken and not started yet
     std::vector<ObjectRef> m_pendingObjects;
     std::vector<uint64_t> m_pendingComponents;
-    std::vector<Component*> m_batch;
+    std::vector<uint64_t> m_batch;  // ids of components waiting for the batch to end
     int m_batchDepth = 0;
     bool m_dispatching = false;
     bool m_needsCompaction = false;

@@ -25,7 +25,6 @@ public:
 
     /// Opens an allowed link in the browser or store app; false (logged) when refused or not started.
     bool openUrl(const std::string& url) { return m_opener.open(url); }
-    UrlOpener& urlOpener() { return m_opener; }
 
     /// From the system's interfaces, unless forced (the --network option, tests).
     Reachability reachability() const;

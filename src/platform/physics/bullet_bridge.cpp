@@ -20,16 +20,21 @@ void attach(PhysicsWorld& world, const Rigidbody& rigidbody, btActionInterface& 
 
 void detach(PhysicsWorld& world, btActionInterface& action) { world.scene().detachAction(action); }
 
+void setStepHook(PhysicsWorld& world, uint64_t key, std::function<void(float)> hook) {
+    world.scene().setStepHook(key, std::move(hook));
+}
+
+void removeStepHook(PhysicsWorld& world, uint64_t key) { world.scene().removeStepHook(key); }
+
 const btCollisionObject* castRay(PhysicsWorld& world, const btVector3& from, const btVector3& to,
                                  const RayQuery& query, RayHit& hit) {
-    detail::QueryRayCallback cb(from, to, query);
-    world.scene().dynamics().rayTest(from, to, cb);
-    if (!cb.hasHit()) return nullptr;
-    hit.point = detail::toRw(cb.m_hitPointWorld);
-    hit.normal = detail::toRw(cb.m_hitNormalWorld);
-    hit.distance = float((to - from).length() * cb.m_closestHitFraction);
-    hit.object = static_cast<const detail::CollisionEntry*>(cb.m_collisionObject->getUserPointer())->owner;
-    return cb.m_collisionObject;
+    detail::ClosestRay ray;
+    if (!detail::closestRay(world.scene().dynamics(), from, to, query, ray)) return nullptr;
+    hit.point = detail::toRw(ray.point);
+    hit.normal = detail::toRw(ray.normal);
+    hit.distance = float((to - from).length() * ray.fraction);
+    hit.object = static_cast<const detail::CollisionEntry*>(ray.object->getUserPointer())->owner;
+    return ray.object;
 }
 
 }  // namespace rw::bullet

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/physics/ray_hit.hpp"
 
@@ -28,6 +29,10 @@ BodyHandle body(PhysicsWorld& world, const Rigidbody& rigidbody);
 /// when the body goes (the serial then changes).
 void attach(PhysicsWorld& world, const Rigidbody& rigidbody, btActionInterface& action);
 void detach(PhysicsWorld& world, btActionInterface& action);
+/// Runs `hook` at every physics step, before Bullet moves anything, until removed; `key` orders the hooks
+/// (a component id serves).
+void setStepHook(PhysicsWorld& world, uint64_t key, std::function<void(float seconds)> hook);
+void removeStepHook(PhysicsWorld& world, uint64_t key);
 /// A ray test with the world's filtering; null when nothing is hit.
 const btCollisionObject* castRay(PhysicsWorld& world, const btVector3& from, const btVector3& to,
                                  const RayQuery& query, RayHit& hit);

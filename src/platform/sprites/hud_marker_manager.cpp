@@ -48,9 +48,10 @@ void HudMarkerManager::place(const ScreenProjection& projection, Vec2 screen) {
             const Vec2 half = center - Vec2(margin);
             const float t = std::min(std::abs(dir.x) > 1e-6f ? half.x / std::abs(dir.x) : 1e30f,
                                      std::abs(dir.y) > 1e-6f ? half.y / std::abs(dir.y) : 1e30f);
-            out.icon = center + dir * t;
+            // The pointer sits on the edge and the icon just inside it, so both stay whole on the screen.
             const Vec2 unit = glm::normalize(dir);
-            out.pointerAt = out.icon + unit * (iconSize * k * 0.8f);
+            out.pointerAt = center + dir * t;
+            out.icon = out.pointerAt - unit * (iconSize * k * 0.8f);
             const float step = 6.2831853f / 16.f;
             out.pointer = (int(std::lround(std::atan2(unit.y, unit.x) / step)) % 16 + 16) % 16;
         }
@@ -63,6 +64,7 @@ void HudMarkerManager::describe(TypeBuilder<HudMarkerManager>& t) {
         .field("iconSize", &HudMarkerManager::iconSize)
         .field("edgeMargin", &HudMarkerManager::edgeMargin)
         .field("pointerSprite", &HudMarkerManager::pointerSprite);
+    t.method("hideMarker", &HudMarkerManager::hideMarker).method("showMarker", &HudMarkerManager::showMarker);
     t.check([](const HudMarkerManager& mm, ContractReport& r) {
         for (size_t i = 0; i < mm.markers.size(); ++i) {
             const GameObject* o = mm.world().get(mm.markers[i]);

@@ -14,7 +14,7 @@ struct MarkerPlacement {
     Vec2 icon{0};           ///< icon centre, pixels
     bool onScreen = false;  ///< false: clamped to the screen edge with a pointer towards the object
     int pointer = -1;       ///< pointer direction 0..15 (0 = right, 4 = down), -1 when on screen
-    Vec2 pointerAt{0};      ///< pointer centre, pixels
+    Vec2 pointerAt{0};      ///< pointer centre on the edge, pixels; the icon sits just inside it
 };
 
 /// The HUD marker manager: a list of markers addressed by index, each following its object across the screen
@@ -33,6 +33,9 @@ public:
     HudMarker* marker(int index) const;
     /// Sets or clears the marker's hide flag; false when there is no such marker.
     bool setHidden(int index, bool hidden);
+    /// The same, callable by name from buttons in a scene (the button's argument is the index).
+    void hideMarker(int index) { setHidden(index, true); }
+    void showMarker(int index) { setHidden(index, false); }
 
     /// Lays the markers out for this camera and screen (the painter calls it each frame).
     void place(const ScreenProjection& projection, Vec2 screen);

@@ -1,9 +1,9 @@
 #include "platform/sprites/joystick.hpp"
 
 #include <algorithm>
+#include <spdlog/fmt/fmt.h>
 
 #include "platform/sprites/sprite_library.hpp"
-#include <spdlog/fmt/fmt.h>
 
 namespace rw {
 

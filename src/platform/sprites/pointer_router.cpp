@@ -50,12 +50,6 @@ const HitTarget* PointerRouter::targetOf(uint64_t id) const {
 
 const HitTarget* PointerRouter::focusTarget() const { return m_focus ? targetOf(m_focus) : nullptr; }
 
-bool PointerRouter::pressing(uint64_t id) const {
-    for (const auto& c : m_captures)
-        if (c.receiver == id) return true;
-    return false;
-}
-
 void PointerRouter::reset() {
     m_captures.clear();
     m_primary = -1;
@@ -97,10 +91,13 @@ void PointerRouter::dispatch(const ScreenInput& input) {
 
 void PointerRouter::press(const PointerSample& p) {
     m_focusVisible = false;
-    // A finger pressed again without a release in between starts afresh.
-    std::erase_if(m_captures, [&](const Capture& c) { return c.pointer == p.id; });
-    const HitTarget* t = hit(p.position);
-    if (!t) return;
+    // A finger pressed again without a release in between: the old press ends without a click first.
+    release(PointerSample{p.id, p.position, false, true}, true);
+    const HitTarget* found = hit(p.position);
+    if (!found) return;
+    const HitTarget target = *found;  // the handlers below may add targets
+    const HitTarget* t = &target;
+    if (onPress) onPress(t->object);
     PointerReceiver* r = receiver(t->receiver);
     if (!r || !r->acceptsPointer()) return;
     m_captures.push_back({p.id, t->receiver, t->rect});

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "platform/core/object_ref.hpp"
 #include "platform/sprites/pointer_receiver.hpp"
 #include "platform/sprites/screen_input.hpp"
 
@@ -16,6 +18,7 @@ struct HitTarget {
     bool round = false;     ///< only the ellipse inscribed in `rect` counts
     uint64_t receiver = 0;  ///< component id of a PointerReceiver; 0 = blocks presses without reacting
     bool navigable = false; ///< keyboard and gamepad focus may land on it
+    ObjectRef object;       ///< the object whose picture this is
 };
 
 /// Routes pointers and focus moves to the receivers drawn last frame: a press goes to the topmost target
@@ -36,7 +39,8 @@ public:
     /// One frame of input, against the targets of the last drawn frame.
     void dispatch(const ScreenInput& input);
 
-    /// With multi-touch off only the first finger down counts until it is lifted.
+    /// With multi-touch off only the first finger down counts until it is lifted. On by default; the app
+    /// follows the device's switch.
     void setMultiTouch(bool on) { m_multiTouch = on; }
     bool multiTouch() const { return m_multiTouch; }
 
@@ -46,10 +50,13 @@ public:
     bool focusVisible() const { return m_focusVisible && m_focus != 0; }
     /// The rectangle of the focused receiver as last drawn, if it was drawn.
     const HitTarget* focusTarget() const;
-    bool pressing(uint64_t receiver) const;
 
     /// Drops every capture and the focus (the scene is changing).
     void reset();
+
+    /// Told the object under every press that lands on something, before its receiver reacts (a native ad
+    /// counts taps on its views this way).
+    std::function<void(ObjectRef object)> onPress;
 
 private:
     struct Capture {
@@ -68,7 +75,7 @@ private:
     std::vector<HitTarget> m_targets;
     std::vector<Capture> m_captures;
     uint32_t m_nextSeq = 0;
-    bool m_multiTouch = false;
+    bool m_multiTouch = true;
     int m_primary = -1;  // the finger that counts while multi-touch is off; -1 = none down
     uint64_t m_focus = 0;
     bool m_focusVisible = false;

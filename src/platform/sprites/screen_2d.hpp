@@ -60,7 +60,6 @@ public:
         t.layer = layer;
         m_router.add(t);
     }
-    float measureText(const std::string& utf8, float pixelSize) { return overlay().measureText(utf8, pixelSize); }
     /// The Overlay2D service, or the screen's own when no renderer provides one (headless runs, tests): that
     /// one is cleared at every paint so it never grows.
     Overlay2D& overlay();

@@ -22,7 +22,6 @@ public:
 
     void show() { visible = true; }
     void hide() { visible = false; }
-    void setSortingOrder(int order) { sortingOrder = order; }
     /// Shows another sprite of the same collection; an unknown name is an error line and keeps the current one.
     bool setSprite(const std::string& name);
     bool setSprite(const std::string& collectionName, const std::string& name);

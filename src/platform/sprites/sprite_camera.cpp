@@ -1,7 +1,8 @@
 #include "platform/sprites/sprite_camera.hpp"
 
-#include "platform/core/game_object.hpp"
 #include <spdlog/fmt/fmt.h>
+
+#include "platform/core/game_object.hpp"
 
 namespace rw {
 

@@ -13,9 +13,6 @@ struct SpriteView {
     Vec2 toScreen(Vec2 world) const {
         return {(world.x - center.x) * pixelsPerUnit + screen.x * 0.5f, screen.y * 0.5f - (world.y - center.y) * pixelsPerUnit};
     }
-    Vec2 toWorld(Vec2 pixel) const {
-        return {(pixel.x - screen.x * 0.5f) / pixelsPerUnit + center.x, (screen.y * 0.5f - pixel.y) / pixelsPerUnit + center.y};
-    }
 };
 
 /// The orthographic camera of the HUD and dialog sprites. Sprites draw only through an active camera;

@@ -40,12 +40,6 @@ int SpriteCollection::find(const std::string& sprite) const {
     return -1;
 }
 
-std::vector<std::string> SpriteCollection::names() const {
-    std::vector<std::string> out;
-    for (const auto& e : m_entries) out.push_back(e.name);
-    return out;
-}
-
 void SpriteCollection::build(float scale) const {
     auto atlas = std::make_unique<Atlas>();
     atlas->scale = scale;

@@ -31,9 +31,7 @@ public:
     /// Points per world unit, for sprites placed in the 2D world.
     float pointsPerUnit() const { return m_pointsPerUnit; }
     int find(const std::string& sprite) const;
-    const std::string& spriteName(int index) const { return m_entries[size_t(index)].name; }
     size_t count() const { return m_entries.size(); }
-    std::vector<std::string> names() const;
     Vec2 size(int index) const { return m_entries[size_t(index)].picture.size(); }
 
     /// The sprite in an atlas rasterised at `scale` pixels per point.

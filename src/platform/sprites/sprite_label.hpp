@@ -6,7 +6,8 @@
 
 namespace rw {
 
-/// A line of text in the 2D world (dialog titles, button captions), centred vertically on its object.
+/// A line of text in the 2D world (dialog titles, button captions), centred vertically on its object. On an
+/// object that also has a Sprite it draws just over that sprite, in the sprite's sorting order.
 class SpriteLabel : public Component {
     RW_COMPONENT(SpriteLabel)
 public:

@@ -56,9 +56,9 @@ public:
                 const Vec2 half = button->size * Vec2(s.x, s.y) * 0.5f;
                 rect = pixelRect(m_view, Vec2(p.x, p.y) - half, Vec2(p.x, p.y) + half);
             }
-            m_screen.target(m_layer, {0, 0, rect, false, button->id(), true});
+            m_screen.target(m_layer, {0, 0, rect, false, button->id(), true, o.ref()});
         } else if (sprite && sprite->enabled() && sprite->visible && sprite->blocksPointer) {
-            m_screen.target(m_layer, {0, 0, rect, false, 0, false});
+            m_screen.target(m_layer, {0, 0, rect, false, 0, false, o.ref()});
         }
     }
 
@@ -72,7 +72,7 @@ public:
         const Vec2 k = c + j.knob() * r;
         const float kr = r * 0.45f;
         drawPicture(j.knobSprite, pixelRect(m_view, k - Vec2(kr), k + Vec2(kr)), j);
-        m_screen.target(m_layer, {0, 0, base, true, j.id(), false});
+        m_screen.target(m_layer, {0, 0, base, true, j.id(), false, j.gameObject().ref()});
     }
 
 private:
@@ -91,8 +91,9 @@ private:
             const Vec2 c = r.center(), half = r.size() * 0.5f * button->pressedScale;
             r = {c - half, c + half};
         }
-        // Nine-slice corners keep the picture's own size: pixels per point of the unscaled picture.
-        const float ppp = m_view.pixelsPerUnit / h.collection->pointsPerUnit();
+        // Nine-slice corners keep the picture's own size under `size`, and shrink with the object's scale.
+        const Vec3 s = sprite.gameObject().lossyScale();
+        const float ppp = m_view.pixelsPerUnit / h.collection->pointsPerUnit() * std::min(std::abs(s.x), std::abs(s.y));
         drawSpriteQuads(m_screen, m_layer, m_lib.frame(h), r, sprite.color, ppp, b.x < a.x, b.y < a.y);
     }
 

@@ -205,25 +205,46 @@ void VectorPicture::paint(const std::vector<Shape>& shapes, std::vector<Vec4>& p
         const int xa = std::max(0, int(std::floor((lo.x - soft) * scale))), xb = std::min(w, int(std::ceil((hi.x + soft) * scale)) + 1);
         const int ya = std::max(0, int(std::floor((lo.y - soft) * scale))), yb = std::min(h, int(std::ceil((hi.y + soft) * scale)) + 1);
         const float gradTop = lo.y + s.fill.outline * 0.5f, gradSpan = std::max(1e-3f, hi.y - lo.y - s.fill.outline);
-        for (int y = ya; y < yb; ++y)
-            for (int x = xa; x < xb; ++x) {
-                const Vec2 p((float(x) + 0.5f) / scale, (float(y) + 0.5f) / scale);
-                float d = distance(s, p);
-                if (s.fill.outline > 0) d = std::abs(d) - s.fill.outline * 0.5f;
-                const float t = std::clamp(0.5f - d / soft, 0.f, 1.f);
-                const float cover = t * t * (3 - 2 * t);
-                if (cover <= 0) continue;
-                Vec4& dst = px[size_t(y) * size_t(w) + size_t(x)];
-                if (s.fill.erase) {
-                    dst *= 1.f - cover;
-                    continue;
-                }
-                const float g = std::clamp((p.y - gradTop) / gradSpan, 0.f, 1.f);
-                const Color& a = s.fill.top;
-                const Color& b = s.fill.bottom;
-                const Vec4 c(a.r + (b.r - a.r) * g, a.g + (b.g - a.g) * g, a.b + (b.b - a.b) * g, a.a + (b.a - a.a) * g);
-                const float alpha = c.a * cover;
-                dst = Vec4(Vec3(c) * alpha, alpha) + dst * (1.f - alpha);
+        const auto shade = [&](int x, int y, float cover, Vec2 p) {
+            Vec4& dst = px[size_t(y) * size_t(w) + size_t(x)];
+            if (s.fill.erase) {
+                dst *= 1.f - cover;
+                return;
+            }
+            const float g = std::clamp((p.y - gradTop) / gradSpan, 0.f, 1.f);
+            const Color& a = s.fill.top;
+            const Color& b = s.fill.bottom;
+            const Vec4 c(a.r + (b.r - a.r) * g, a.g + (b.g - a.g) * g, a.b + (b.b - a.b) * g, a.a + (b.a - a.a) * g);
+            const float alpha = c.a * cover;
+            dst = Vec4(Vec3(c) * alpha, alpha) + dst * (1.f - alpha);
+        };
+        const auto sdf = [&](Vec2 p) {
+            const float d = distance(s, p);
+            return s.fill.outline > 0 ? std::abs(d) - s.fill.outline * 0.5f : d;
+        };
+        // Blocks of 8 x 8 pixels: distances change by at most the distance moved, so one sample at a block's
+        // centre tells whether the whole block is clear of the shape or well inside it. Only blocks on the
+        // edge are worked pixel by pixel.
+        constexpr int B = 8;
+        const float reach = float(B) * 0.7072f / scale;  // half the block's diagonal, in points
+        for (int by = ya; by < yb; by += B)
+            for (int bx = xa; bx < xb; bx += B) {
+                const int ex = std::min(bx + B, xb), ey = std::min(by + B, yb);
+                const Vec2 mid((float(bx + ex) * 0.5f) / scale, (float(by + ey) * 0.5f) / scale);
+                const float dm = sdf(mid);
+                if (dm - reach >= soft * 0.5f) continue;
+                const bool inside = dm + reach <= -soft * 0.5f;
+                for (int y = by; y < ey; ++y)
+                    for (int x = bx; x < ex; ++x) {
+                        const Vec2 p((float(x) + 0.5f) / scale, (float(y) + 0.5f) / scale);
+                        float cover = 1;
+                        if (!inside) {
+                            const float t = std::clamp(0.5f - sdf(p) / soft, 0.f, 1.f);
+                            cover = t * t * (3 - 2 * t);
+                            if (cover <= 0) continue;
+                        }
+                        shade(x, y, cover, p);
+                    }
             }
     }
 }

@@ -63,16 +63,16 @@ private:
         if (auto* image = o.getComponent<UiImage>(); image && image->enabled()) drawImage(*image, px, tint, selectable, layout);
         if (auto* raw = o.getComponent<UiRawImage>(); raw && raw->enabled()) {
             m_screen.quad(m_layer, {px.min, px.max, raw->color, raw->texture.get(), raw->uvMin, raw->uvMax});
-            if (raw->raycastTarget) press(px, selectable);
+            if (raw->raycastTarget) press(px, selectable, o);
         }
-        if (auto* text = o.getComponent<UiText>(); text && text->enabled()) drawText(*text, px, layout);
+        if (auto* text = o.getComponent<UiText>(); text && text->enabled()) drawText(*text, px, selectable, layout);
 
         for (ObjectRef c : o.children())
             if (GameObject* child = m_world.get(c)) node(*child, layout, selectable, false);
     }
 
-    void press(const Rect2D& px, uint64_t selectable) {
-        m_screen.target(m_layer, {0, 0, px, false, selectable, selectable != 0});
+    void press(const Rect2D& px, uint64_t selectable, const GameObject& o) {
+        m_screen.target(m_layer, {0, 0, px, false, selectable, selectable != 0, o.ref()});
     }
 
     void drawImage(const UiImage& image, Rect2D px, Color tint, uint64_t selectable, const UiLayout& layout) {
@@ -94,10 +94,10 @@ private:
         } else {
             complain(image.id(), "UiImage on '" + image.gameObject().name() + "': " + m_lib.whyMissing(image.sprite));
         }
-        if (image.raycastTarget) press(px, selectable);
+        if (image.raycastTarget) press(px, selectable, image.gameObject());
     }
 
-    void drawText(const UiText& text, Rect2D px, const UiLayout& layout) {
+    void drawText(const UiText& text, Rect2D px, uint64_t selectable, const UiLayout& layout) {
         if (!text.text.empty()) {
             std::vector<std::string> lines;
             size_t from = 0;
@@ -116,7 +116,7 @@ private:
                 m_screen.text(m_layer, {lines[i], {x, top + step * float(i)}, size, text.color, align,
                                         text.outline * m_scale * layout.scale.y, text.outlineColor});
         }
-        if (text.raycastTarget) press(px, 0);
+        if (text.raycastTarget) press(px, selectable, text.gameObject());
     }
 
     // A broken sprite reference is reported once per image, not every frame.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <spdlog/fmt/fmt.h>
 
 #include "platform/core/log.hpp"
-#include <spdlog/fmt/fmt.h>
 #include "platform/core/world.hpp"
 #include "platform/sprites/method_binding.hpp"
 #include "platform/ui/ui_rect.hpp"

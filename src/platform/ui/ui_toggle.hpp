@@ -5,7 +5,8 @@
 
 namespace rw {
 
-/// An on/off switch: a click flips `isOn` and calls `onValueChanged` (which reads isOn). It shows its state
+/// An on/off switch: a click flips `isOn` and calls `onValueChanged` (an int handler gets 1 for on, 0 for
+/// off; one without an argument reads isOn). It shows its state
 /// by activating the `checkmark` object and, when set, by swapping the image on its own object between
 /// `onSprite` and `offSprite`.
 class UiToggle : public UiSelectable {

@@ -14,6 +14,7 @@
 #include "game/ads/mob_ads_network.hpp"
 #include "platform/ads/sandbox_ads.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/device/device.hpp"
 #include "platform/store/key_value_store.hpp"
 
 namespace adstest {
@@ -67,8 +68,12 @@ public:
 class AdsFixture : public ::testing::Test {
 protected:
     AdsFixture() : sdk(engine.addSystem(std::make_unique<rw::SandboxAds>(engine, behaviour()))) {
-        sdk.setDeviceLink({[this] { return reachability; }, [this] { return utc; },
-                           [this](const std::string& url) { opened.push_back(url); }});
+        device.forceReachability(rw::Reachability::Lan);
+        device.setClock([this] {
+            return rw::Device::Clock::time_point(std::chrono::duration_cast<rw::Device::Clock::duration>(
+                std::chrono::duration<double>(utc)));
+        });
+        engine.provide(&device);
         engine.provide(&settings);
         engine.provide(&store);
     }
@@ -114,9 +119,8 @@ protected:
     rw::SandboxAds& sdk;
     AdUnitSettings settings = units();
     rw::KeyValueStore store;
-    rw::Reachability reachability = rw::Reachability::LocalAreaNetwork;
+    rw::Device device;
     double utc = 1.7e9;
-    std::vector<std::string> opened;
 
 private:
     size_t m_logSeen = 0;

@@ -151,7 +151,7 @@ TEST_F(AppOpenNativeTest, NativeFailuresRetryAfterFiveRealSecondsOneAtATime) {
     const Lines lines = gameLog();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "info: Native ad failed to load: No ad to show."), 3);
 
-    reachability = rw::Reachability::None;  // offline, the chain stops
+    device.forceReachability(rw::Reachability::None);  // offline, the chain stops
     run(20);
     EXPECT_EQ(gameLog(), Lines{"info: Native ad failed to load: The network is unreachable."});
     EXPECT_EQ(sdk.stats().loadRequests, 4);

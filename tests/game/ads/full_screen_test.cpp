@@ -154,11 +154,11 @@ TEST_F(FullScreenTest, ShowingTwiceWhileLoadingReplacesTheLoadThenShowsAndReload
 
 TEST_F(FullScreenTest, OfflineOrUninitialisedAShowDoesNothing) {
     auto* m = readyManager({"", "u/2"});
-    reachability = rw::Reachability::None;
+    device.forceReachability(rw::Reachability::None);
     m->ShowInterstitial();
     EXPECT_EQ(m->interstitialCounter, 1);
     EXPECT_EQ(m->interstitial->unitId(), "") << "no new load while offline";
-    reachability = rw::Reachability::LocalAreaNetwork;
+    device.forceReachability(rw::Reachability::Lan);
     m->initialized = false;
     m->ShowInterstitial();
     EXPECT_EQ(m->interstitial->unitId(), "");
@@ -275,7 +275,7 @@ TEST_F(FullScreenTest, AnUnloadedRewardedAdIsReplacedWithANotReadyLine) {
         auto* m = readyManager({}, true);
         if (!c.objectExists) m->rewardedAd.reset();
         m->rewardedAdUsed = c.used;
-        reachability = c.online ? rw::Reachability::LocalAreaNetwork : rw::Reachability::None;
+        device.forceReachability(c.online ? rw::Reachability::Lan : rw::Reachability::None);
         const int64_t before = sdk.stats().loadRequests;
         m->ShowRewardedAd({}, {});  // empty callbacks are simply not called
         EXPECT_EQ(sdk.stats().loadRequests - before, c.newLoads);
@@ -283,7 +283,7 @@ TEST_F(FullScreenTest, AnUnloadedRewardedAdIsReplacedWithANotReadyLine) {
         m->ShowRewardedVideo();
         EXPECT_FALSE(sdk.showing()) << "nothing loaded: nothing shows";
         engine.world().destroy(m->gameObject());
-        reachability = rw::Reachability::LocalAreaNetwork;
+        device.forceReachability(rw::Reachability::Lan);
         run(1);
         setMode(rw::AdsMode::Fill);
     }

@@ -88,8 +88,30 @@ TEST_F(ManagerTest, EmptyIdentifierFieldsTakeTheSettingsAndSetOnesStay) {
     EXPECT_EQ(m->InterstitialIds, std::vector<std::string>{"scene/only"});
 }
 
+TEST_F(ManagerTest, TheSceneCheckRefusesMalformedUnitsAndAcceptsEmptyOnes) {
+    struct Case {
+        std::function<void(MobAdsNetwork&)> set;
+        std::vector<std::string> breaches;
+    };
+    const Case cases[] = {
+        {[](MobAdsNetwork& m) { m.BannerID.clear(); m.InterstitialIds.clear(); }, {}},
+        {[](MobAdsNetwork& m) { m.NativeId = "with space"; }, {"'NativeId' is not a valid ad unit identifier"}},
+        {[](MobAdsNetwork& m) { m.InterstitialIds = {"ok/1", ""}; },
+         {"an entry of 'InterstitialIds' is not a valid ad unit identifier"}},
+    };
+    for (const Case& c : cases) {
+        auto* m = makeManager();
+        c.set(*m);
+        rw::ContractReport report;
+        MobAdsNetwork::staticType().contract.custom(*m, report);
+        EXPECT_EQ(report.breaches(), c.breaches);
+        engine.world().destroy(m->gameObject());
+        engine.frame(0.1f);
+    }
+}
+
 TEST_F(ManagerTest, OfflineInitialisationRetriesEveryFiveRealSecondsWithOneRetryPending) {
-    reachability = rw::Reachability::None;
+    device.forceReachability(rw::Reachability::None);
     engine.time().timeScale = 0;  // real time: a paused game does not hold the retries back
     auto* m = makeManager();
     engine.frame(0.1f);
@@ -102,7 +124,7 @@ TEST_F(ManagerTest, OfflineInitialisationRetriesEveryFiveRealSecondsWithOneRetry
     }
     EXPECT_EQ(mostRoutines, 1u);
     EXPECT_EQ(sdk.stats().initializeCalls, 0) << "no SDK call while offline";
-    reachability = rw::Reachability::CarrierData;  // back 12 s after the first frame
+    device.forceReachability(rw::Reachability::Carrier);  // back 12 s after the first frame
     run(3);
     EXPECT_EQ(sdk.stats().initializeCalls, 0) << "the pending retry comes 15 s after the first frame";
     engine.frame(0.1f);
@@ -204,11 +226,14 @@ TEST_F(ManagerTest, TheStoreLinkEncodesThePackageName) {
     };
     for (const Case& c : {Case{"com.example.roadwright", "market://details?id=com.example.roadwright"},
                           Case{"", "market://details?id="}, Case{"a&b=c d", "market://details?id=a%26b%3Dc%20d"}}) {
-        auto* m = makeManager([&](MobAdsNetwork& a) { a.PackageName = c.package; }, c.package);
+        auto* m = makeManager({}, c.package);
         m->PackageName = c.package;  // an empty field would take the settings' name
-        opened.clear();
+        EXPECT_EQ(m->storeAddress(), c.url);
+        // The device is handed the link (and refuses it here: this test device maps no store page).
+        gameLog();
         m->RateUs();
-        EXPECT_EQ(opened, std::vector<std::string>{c.url});
+        const Lines lines = log.lines();
+        EXPECT_NE(lines.back().find(std::string("open url: refused '") + c.url + "'"), std::string::npos) << lines.back();
     }
 }
 
@@ -305,10 +330,10 @@ TEST_F(ConsentTest, AStoredAnswerHidesThePanelAndInitialisesEitherWay) {
     for (int stored : {0, 1}) {
         SCOPED_TRACE(stored);
         store.setInt(ConcentAndPolicy::consentKey, stored);
-        reachability = rw::Reachability::None;  // the manager's own first frame must not be what initialises
+        device.forceReachability(rw::Reachability::None);  // the manager's own first frame must not be what initialises
         auto* m = makeManager();
         engine.frame(0.1f);
-        reachability = rw::Reachability::LocalAreaNetwork;
+        device.forceReachability(rw::Reachability::Lan);
         consentPanel.setActive(true);
         makePanel();
         engine.frame(0.1f);
@@ -329,13 +354,13 @@ TEST_F(ConsentTest, WithoutAnAnswerThePanelAsksAndEitherAnswerIsStoredAndInitial
     for (const Case& c : {Case{"accept", &ConcentAndPolicy::Accept, 1}, Case{"decline", &ConcentAndPolicy::Decline, 0}}) {
         SCOPED_TRACE(c.name);
         store.deleteKey(ConcentAndPolicy::consentKey);
-        reachability = rw::Reachability::None;
+        device.forceReachability(rw::Reachability::None);
         auto* m = makeManager();
         consentPanel.setActive(false);
         auto* panel = makePanel();
         engine.frame(0.1f);
         EXPECT_TRUE(consentPanel.activeSelf());
-        reachability = rw::Reachability::LocalAreaNetwork;
+        device.forceReachability(rw::Reachability::Lan);
         run(1);
         EXPECT_FALSE(m->initialized) << "only the offline retry is pending";
         (panel->*c.answer)();

@@ -17,7 +17,7 @@ TEST(AdUnitSettings, TheShippedFileHoldsTheGamesUnitsAndAddresses) {
     EXPECT_EQ(s->AppOpenId, "ca-app-pub-3940256099942544/3419835294");
     EXPECT_EQ(s->NativeId, "ca-app-pub-3940256099942544/2247696110");
     EXPECT_EQ(s->AndroidRewardedVideoID, "ca-app-pub-3940256099942544/5224354917");
-    EXPECT_EQ(s->PackageName, "");
+    EXPECT_EQ(s->PackageName, "org.roadwright.game");
     EXPECT_EQ(s->StoreDetailsAddress, "market://details");
     EXPECT_EQ(s->InterstitialIds.size(), 3u);
     for (const auto& unit : s->InterstitialIds) EXPECT_TRUE(rw::isValidAdUnitId(unit)) << unit;
@@ -40,6 +40,42 @@ TEST(AdUnitSettings, BadEntriesNameTheLine) {
         AdUnitSettings s;
         EXPECT_EQ(AdUnitSettings::apply(*file, s).value_or(""), c.error);
     }
+}
+
+}  // namespace
+
+#include "game/ads/ads_setup.hpp"
+#include "game/ads/mob_ads_network.hpp"
+#include "platform/ads/sandbox_ads.hpp"
+#include "platform/core/engine.hpp"
+
+namespace {
+
+// The shipped settings in an engine: with fill both banners show, offline the game runs on without any.
+TEST(AdsSetup, TheShippedSettingsServeBannersWhenFillingAndNothingOffline) {
+    struct Case {
+        std::optional<rw::AdsMode> mode;
+        size_t banners;
+    };
+    for (const Case& c : {Case{std::nullopt, 2}, Case{rw::AdsMode::Offline, 0}}) {
+        std::string error;
+        auto setup = AdsSetup::load(RW_TEST_CONTENT_DIR, c.mode, &error);
+        ASSERT_TRUE(setup) << error;
+        rw::Engine engine;
+        setup->install(engine);
+        const rw::TypeInfo* type = engine.types().find("MobAdsNetwork");
+        ASSERT_TRUE(type);
+        engine.world().create("AdsManager").addComponent(*type);
+        for (int i = 0; i < 30; ++i) engine.frame(0.1f);
+        EXPECT_EQ(engine.system<rw::SandboxAds>()->bannersOnScreen().size(), c.banners);
+        EXPECT_EQ(MobAdsNetwork::instance->initialized, !c.mode);
+    }
+}
+
+TEST(AdsSetup, AFaultySettingsFileIsOneLine) {
+    std::string error;
+    EXPECT_FALSE(AdsSetup::load("/nonexistent", std::nullopt, &error));
+    EXPECT_EQ(error, "/nonexistent/settings/sandbox_ads.yaml: cannot read the settings file");
 }
 
 }  // namespace

@@ -47,15 +47,15 @@ public:
 };
 
 /// The manager's source fields with the clip each plays; the music loops.
-struct SourceSpec {
+struct SourceSlot {
     rw::ObjectRef SoundsManager::*field;
     const char* object;
     const char* clip;
     bool loop;
     const char* group;
 };
-inline const std::vector<SourceSpec>& sourceSpecs() {
-    static const std::vector<SourceSpec> specs = {
+inline const std::vector<SourceSlot>& sourceSlots() {
+    static const std::vector<SourceSlot> slots = {
         {&SoundsManager::MainMenuMusic, "MenuMusic", game_sounds::MenuMusic, true, "Music"},
         {&SoundsManager::GamePlayMusic, "PlayMusic", game_sounds::GameplayMusic, true, "Music"},
         {&SoundsManager::ButtonSound, "Click", game_sounds::ButtonClick, false, "BG_Sound"},
@@ -67,20 +67,20 @@ inline const std::vector<SourceSpec>& sourceSpecs() {
         {&SoundsManager::LevelBtnSound, "LevelClick", game_sounds::LevelButton, false, "BG_Sound"},
         {&SoundsManager::drillSound, "Drill", game_sounds::Drill, true, "BG_Sound"},
     };
-    return specs;
+    return slots;
 }
 
 /// Builds the manager object the way the first scene holds it.
 inline void buildManager(rw::World& world) {
     rw::GameObject& root = world.create("SoundsManager");
     auto* manager = root.addComponent<SoundsManager>();
-    for (const SourceSpec& spec : sourceSpecs()) {
-        rw::GameObject& o = world.create(spec.object, &root);
+    for (const SourceSlot& slot : sourceSlots()) {
+        rw::GameObject& o = world.create(slot.object, &root);
         auto* s = o.addComponent<rw::AudioSource>();
-        s->setClip(spec.clip);
-        s->setLoop(spec.loop);
-        s->setGroup(spec.group);
-        manager->*spec.field = o.ref();
+        s->setClip(slot.clip);
+        s->setLoop(slot.loop);
+        s->setGroup(slot.group);
+        manager->*slot.field = o.ref();
     }
     rw::GameObject& panel = world.create("Settings", &root);
     panel.setActive(false);
@@ -97,10 +97,10 @@ public:
         // Plain stand-ins with a distinct level each, so a rendered sample tells which sources sound and
         // the tests need not synthesise the real music.
         float level = 1.f / 1024;
-        for (const SourceSpec& spec : sourceSpecs()) {
-            audio->clips().add(rw::AudioClip{spec.clip, audio->sampleRate(),
+        for (const SourceSlot& slot : sourceSlots()) {
+            audio->clips().add(rw::AudioClip{slot.clip, audio->sampleRate(),
                                              std::vector<float>(size_t(audio->sampleRate()), level)});
-            levels[spec.clip] = level;
+            levels[slot.clip] = level;
             level *= 2;
         }
         engine.provide<rw::KeyValueStore>(&store);

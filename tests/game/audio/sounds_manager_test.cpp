@@ -43,12 +43,12 @@ TEST_F(SoundsManagerTest, EachEffectCueStartsItsSourceAndNoOther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.cue));
         g.manager().Play_Sound(c.cue);
-        for (const SourceSpec& spec : sourceSpecs()) {
-            if (spec.field == &M::MainMenuMusic || spec.field == &M::GamePlayMusic) continue;
+        for (const SourceSlot& slot : sourceSlots()) {
+            if (slot.field == &M::MainMenuMusic || slot.field == &M::GamePlayMusic) continue;
             bool expected = false;
-            for (auto field : c.started) expected = expected || field == spec.field;
-            EXPECT_EQ(g.source(spec.field).isPlaying(), expected) << spec.object;
-            g.source(spec.field).stop();
+            for (auto field : c.started) expected = expected || field == slot.field;
+            EXPECT_EQ(g.source(slot.field).isPlaying(), expected) << slot.object;
+            g.source(slot.field).stop();
         }
     }
 }

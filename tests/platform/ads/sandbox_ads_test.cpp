@@ -108,10 +108,18 @@ TEST_F(SandboxAdsTest, TheNetworkIsJudgedWhenTheAnswerFallsDue) {
     rec.attach(*ad);
     ad->load({});
     engine.frame(0.2f);
-    reachability = Reachability::None;  // lost half-way through the load
+    device.forceReachability(Reachability::None);  // lost half-way through the load
     run(0.3);
     EXPECT_EQ(rec.take(), Events{"failedToLoad:2"});
     EXPECT_EQ(sdk.reachability(), Reachability::None);
+}
+
+TEST(SandboxAdsWithoutDevice, AssumesALocalNetworkAndTheSystemClock) {
+    Engine e;
+    SandboxAds& ads = e.addSystem(std::make_unique<SandboxAds>(e, testBehaviour()));
+    EXPECT_EQ(ads.reachability(), Reachability::Lan);
+    const double now = std::chrono::duration<double>(Device::Clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(ads.utcSeconds(), now, 5);
 }
 
 TEST_F(SandboxAdsTest, OfflineModeHidesTheNetworkWhateverTheDeviceSays) {
@@ -121,8 +129,8 @@ TEST_F(SandboxAdsTest, OfflineModeHidesTheNetworkWhateverTheDeviceSays) {
     EXPECT_EQ(sdk.reachability(), Reachability::None);
     b.mode = AdsMode::Fill;
     sdk.setBehaviour(b);
-    reachability = Reachability::CarrierData;
-    EXPECT_EQ(sdk.reachability(), Reachability::CarrierData);
+    device.forceReachability(Reachability::Carrier);
+    EXPECT_EQ(sdk.reachability(), Reachability::Carrier);
 }
 
 TEST_F(SandboxAdsTest, LettingGoOfAnAdOrReloadingItDropsTheOlderAnswer) {
@@ -283,7 +291,10 @@ TEST_F(SandboxAdsTest, TheAppOpenManagerShowsOnlyAFreshAdAndLoadsAgainAfterADism
         Engine e;
         SandboxAds& ads = e.addSystem(std::make_unique<SandboxAds>(e, testBehaviour()));
         double now = 1.7e9;
-        ads.setDeviceLink({{}, [&] { return now; }, {}});
+        Device clockOnly;
+        clockOnly.forceReachability(Reachability::Lan);
+        clockOnly.setClock([&] { return utcClock(now); });
+        e.provide(&clockOnly);
         AppOpenAdManager& manager = ads.appOpenManager();
         manager.loadAd();
         manager.loadAd();  // one load at a time

@@ -8,6 +8,7 @@
 
 #include "platform/ads/sandbox_ads.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/device/device.hpp"
 
 namespace rw::test {
 
@@ -24,11 +25,19 @@ inline AdsBehaviour testBehaviour() {
     return b;
 }
 
+/// A UTC clock reading `seconds` after the epoch.
+inline Device::Clock::time_point utcClock(double seconds) {
+    return Device::Clock::time_point(
+        std::chrono::duration_cast<Device::Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
 class SdkFixture : public ::testing::Test {
 protected:
     explicit SdkFixture(AdsBehaviour b = testBehaviour())
         : sdk(engine.addSystem(std::make_unique<SandboxAds>(engine, std::move(b)))) {
-        sdk.setDeviceLink({[this] { return reachability; }, [this] { return utc; }, {}});
+        device.forceReachability(Reachability::Lan);
+        device.setClock([this] { return utcClock(utc); });
+        engine.provide(&device);
     }
 
     /// Runs frames of `dt` real seconds until `seconds` have passed.
@@ -38,7 +47,7 @@ protected:
 
     Engine engine;
     SandboxAds& sdk;
-    Reachability reachability = Reachability::LocalAreaNetwork;
+    Device device;
     double utc = 1.7e9;
 };
 

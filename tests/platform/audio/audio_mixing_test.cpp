@@ -185,6 +185,18 @@ TEST_F(Mixing, OutOfRangeSourceSettingsAreClamped) {
     EXPECT_FLOAT_EQ(s.volume(), 0.f);
 }
 
+TEST_F(Mixing, PitchChangedWhilePlayingBendsWithoutRestarting) {
+    // An engine hum follows the vehicle's speed this way, every frame.
+    AudioSource& hum = source("ramp");
+    hum.setLoop(true);
+    hum.play();
+    render(100);
+    hum.setPitch(2);
+    const std::vector<float> out = render(2);
+    EXPECT_NEAR(out[0], 100.f / 1000, 1e-6f);
+    EXPECT_NEAR(out[1], 102.f / 1000, 1e-6f);
+}
+
 TEST(MixerDirect, ClipsAtAnotherRateAreResampled) {
     Mixer mixer(48000);
     AudioClip clip{"slow", 24000, std::vector<float>(100)};

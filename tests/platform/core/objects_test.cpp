@@ -103,6 +103,11 @@ TEST(Objects, MessagesAndCallsByName) {
     EXPECT_TRUE(a->call("pingArg", 7));
     EXPECT_EQ(a->lastArg, 7);
     EXPECT_FALSE(o.sendMessage("nope"));
+    // Float methods (slider handlers) keep their own table: each kind answers only to its own call.
+    EXPECT_TRUE(a->callWithFloat("pingFloat", 0.25f));
+    EXPECT_EQ(a->lastFloat, 0.25f);
+    EXPECT_FALSE(a->callWithFloat("pingArg", 1.f));
+    EXPECT_FALSE(a->call("pingFloat"));
 }
 
 class Manager : public Component {

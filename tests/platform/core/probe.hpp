@@ -19,10 +19,12 @@ public:
         t.field("label", &Probe::label);
         t.method("ping", &Probe::ping);
         t.method("pingArg", &Probe::pingArg);
+        t.method("pingFloat", &Probe::pingFloat);
     }
     std::string label = "p";
     int pings = 0;
     int lastArg = 0;
+    float lastFloat = 0;
 
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
@@ -35,6 +37,7 @@ public:
     void onTriggerEnter(const Contact& c) override { note("trigger:" + c.otherName); }
     void ping() { ++pings; note("ping"); }
     void pingArg(int a) { lastArg = a; note("ping" + std::to_string(a)); }
+    void pingFloat(float f) { lastFloat = f; note("pingFloat"); }
 
 private:
     void note(const std::string& what) { journal().push_back(label + "." + what); }

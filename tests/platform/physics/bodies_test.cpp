@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_fixture.hpp"
 
 using namespace rw;
@@ -122,6 +124,140 @@ TEST(Bodies, CollidersBelowABodyMoveWithIt) {
     f.steps(1);
     EXPECT_FALSE(f.physics.raycastDown({0, 10, 1.5f}, 8.4f)) << "nothing left where the cab was";
     EXPECT_TRUE(f.physics.raycastDown({0, 10, 5}, 20));
+}
+
+TEST(Bodies, SleepingBodiesWakeWhenTheWorldAroundThemChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsFixture&, GameObject& shelf, GameObject& crate)> act;
+        std::function<bool(const GameObject& crate)> woke;
+    };
+    const auto fell = [](const GameObject& c) { return c.position().y < 1.f; };
+    const std::vector<Case> cases = {
+        {"its shelf is switched off", [](PhysicsFixture&, GameObject& s, GameObject&) { s.setActive(false); }, fell},
+        {"its shelf's collider is disabled",
+         [](PhysicsFixture&, GameObject& s, GameObject&) { s.getComponent<BoxCollider>()->setEnabled(false); }, fell},
+        {"its shelf is moved away",
+         [](PhysicsFixture&, GameObject& s, GameObject&) { s.setPosition(s.position() + Vec3(10, 0, 0)); }, fell},
+        {"a wall is put where it stands",
+         [](PhysicsFixture& f, GameObject&, GameObject&) { f.box("Wall", {0.6f, 2, 0}, {0.6f, 2, 3}); },
+         [](const GameObject& c) { return c.position().x < -0.1f; }},
+        {"a kinematic pusher drives into it",
+         [](PhysicsFixture& f, GameObject&, GameObject&) {
+             GameObject& p = f.bodyBox("pusher", {3, 2, 0}, {1, 1, 1}, 1, true);
+             for (int i = 0; i < 35; ++i) {
+                 p.setPosition(p.position() - Vec3(0.1f, 0, 0));
+                 f.steps(1);
+             }
+         },
+         [](const GameObject& c) { return c.position().x < -0.5f; }},
+        {"it is given a velocity",
+         [](PhysicsFixture&, GameObject&, GameObject& c) { c.getComponent<Rigidbody>()->setVelocity({0, 3, 0}); },
+         [](const GameObject& c) { return c.position().y > 2.2f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsFixture f;
+        f.ground();
+        GameObject& shelf = f.box("Shelf", {0, 1, 0}, {2, 1, 2});  // top at 1.5
+        GameObject& crate = f.bodyBox("Crate", {0, 2, 0}, {1, 1, 1}, 10);
+        f.steps(150);
+        const uint64_t version = crate.transformVersion();
+        f.steps(5);
+        ASSERT_EQ(crate.transformVersion(), version) << "at rest, the crate has gone to sleep";
+        c.act(f, shelf, crate);
+        f.steps(15);
+        EXPECT_TRUE(c.woke(crate)) << "crate at " << crate.position().x << ", " << crate.position().y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Bodies, SettersActAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody&)> set;  // called every step for a second
+        std::function<void(const GameObject&, const Rigidbody&)> check;
+        bool gravity = false;
+    };
+    const std::vector<Case> cases = {
+        {"a force of its weight upwards holds it up",
+         [](Rigidbody& rb) { rb.addForce({0, 9.81f * 10, 0}); },
+         [](const GameObject& o, const Rigidbody&) { EXPECT_NEAR(o.position().y, 5.f, 1e-3f); }, true},
+        {"no gravity", [](Rigidbody& rb) { rb.setUseGravity(false); },
+         [](const GameObject& o, const Rigidbody&) { EXPECT_NEAR(o.position().y, 5.f, 1e-4f); }, true},
+        {"an impulse of 10 N s gives 10 kg 1 m/s",
+         [](Rigidbody& rb) {
+             if (rb.velocity().x == 0) rb.addImpulse({10, 0, 0});
+         },
+         [](const GameObject&, const Rigidbody& rb) { EXPECT_NEAR(rb.velocity().x, 1.f, 1e-3f); }},
+        {"a heavier body takes the same impulse more slowly",
+         [](Rigidbody& rb) {
+             rb.setMass(40);
+             if (rb.velocity().x == 0) rb.addImpulse({10, 0, 0});
+         },
+         [](const GameObject&, const Rigidbody& rb) { EXPECT_NEAR(rb.velocity().x, 0.25f, 1e-3f); }},
+        {"spin", [](Rigidbody& rb) { rb.setAngularVelocity({0, 2, 0}); },
+         [](const GameObject& o, const Rigidbody& rb) {
+             EXPECT_NEAR(rb.angularVelocity().y, 2.f, 0.05f);
+             EXPECT_GT(std::fabs(o.forward().x), 0.5f);
+         }},
+        {"angular drag slows the spin",
+         [](Rigidbody& rb) {
+             rb.setAngularDrag(3);
+             if (rb.angularVelocity().y == 0) rb.setAngularVelocity({0, 2, 0});
+         },
+         [](const GameObject&, const Rigidbody& rb) { EXPECT_LT(rb.angularVelocity().y, 2.f * std::exp(-2.f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsFixture f;
+        GameObject& o = f.bodyBox("b", {0, 5, 0}, {1, 1, 1}, 10);
+        auto* rb = o.getComponent<Rigidbody>();
+        rb->useGravity = c.gravity;
+        f.steps(1);
+        o.setPosition({0, 5, 0});
+        rb->setVelocity(Vec3(0));
+        for (int i = 0; i < 33; ++i) {
+            c.set(*rb);
+            f.steps(1);
+        }
+        c.check(o, *rb);
+    }
+}
+
+TEST(Bodies, LayersThatDoNotMeetPassThrough) {
+    PhysicsFixture f;
+    f.ground();
+    GameObject& ghost = f.bodyBox("ghost", {0, 2, 0}, {1, 1, 1});
+    ghost.setLayer(5);
+    GameObject& crate = f.bodyBox("crate", {3, 2, 0}, {1, 1, 1});
+    f.physics.setLayersCollide(0, 5, false);
+    EXPECT_FALSE(f.physics.layersCollide(5, 0));
+    f.steps(60);
+    EXPECT_LT(ghost.position().y, -1.f) << "fell through the ground";
+    EXPECT_NEAR(crate.position().y, 0.5f, 0.02f);
+
+    f.physics.setLayersCollide(5, 0, true);
+    ghost.setPosition({0, 2, 0});
+    ghost.getComponent<Rigidbody>()->setVelocity(Vec3(0));
+    f.steps(60);
+    EXPECT_NEAR(ghost.position().y, 0.5f, 0.02f) << "meeting again, it lands";
+}
+
+TEST(Bodies, FrozenRotationKeepsABodyUpright) {
+    PhysicsFixture f;
+    f.ground();
+    GameObject& man = f.bodyBox("CapsuleMan", {0, 3, 0}, {0.5f, 2, 0.5f});
+    man.getComponent<Rigidbody>()->freezeRotation = true;
+    f.steps(1);
+    man.getComponent<Rigidbody>()->setAngularVelocity({3, 2, 0});
+    man.getComponent<Rigidbody>()->setVelocity({2, 0, 0});
+    f.steps(60);
+    EXPECT_NEAR(man.up().y, 1.f, 1e-5f);
+    EXPECT_NEAR(man.position().y, 1.f, 0.02f) << "standing on its end";
 }
 
 }  // namespace

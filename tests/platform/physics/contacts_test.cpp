@@ -226,6 +226,21 @@ TEST(Contacts, CallbacksMayDeactivateOrDestroyWhatTheyTouch) {
     }
 }
 
+TEST(Contacts, AZoneSwitchedOnAroundASleepingBodyStillSeesIt) {
+    PhysicsFixture f;
+    f.ground();
+    GameObject& load = f.bodyBox("colider1", {0, 0.5f, 0}, {1, 1, 1}, 20);
+    load.setTag("Mission");
+    f.steps(150);  // long enough to fall asleep
+    takeContacts();
+    GameObject& zone = f.box("Level2", {0, 1, 0}, {3, 2, 3}, true);
+    zone.addComponent<ContactLog>();
+    f.steps(1);
+    EXPECT_EQ(takeContacts(), (Lines{"Level2:trigger-enter:colider1:Mission"}));
+    f.steps(1);
+    EXPECT_EQ(takeContacts(), (Lines{"Level2:trigger-stay:colider1:Mission"}));
+}
+
 TEST(Contacts, ABodyOfSeveralCollidersIsOnePairPerStep) {
     PhysicsFixture f;
     GameObject& zone = f.box("Collider1", {0, 0, 0}, {6, 2, 6}, true);

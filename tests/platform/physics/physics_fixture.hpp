@@ -105,7 +105,7 @@ struct PhysicsFixture {
         c->isTrigger = trigger;
         return o;
     }
-    GameObject& ground(float topY = 0) { return box("Ground", {0, topY - 0.5f, 0}, {200, 1, 200}); }
+    GameObject& ground(float topY = 0) { return box("Ground", {0, topY - 0.5f, 0}, {1000, 1, 1000}); }
     GameObject& bodyBox(const std::string& name, Vec3 pos, Vec3 size, float mass = 1, bool kinematic = false) {
         GameObject& o = box(name, pos, size);
         auto* rb = o.addComponent<Rigidbody>();

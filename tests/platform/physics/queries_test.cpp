@@ -98,6 +98,34 @@ TEST(Queries, RayCastsHitTheRightColliderAtTheRightPlace) {
     }
 }
 
+TEST(Queries, RaysMeetGroundSlabsOfAnySizeExactly) {
+    for (float size : {20.f, 1000.f, 5000.f}) {
+        SCOPED_TRACE(size);
+        PhysicsFixture f;
+        GameObject& slab = f.box("Ground", {0, -0.5f, 0}, {size, 1, size});
+        slab.setEulerAngles({0, 30, 0});
+        f.steps(1);
+        for (int i = 0; i < 20; ++i) {
+            const Vec3 from(float(i) * 0.37f - 4, 0.85f, float(i) * 0.13f - 1);
+            const auto hit = f.physics.raycastDown(from, 0.9f);  // as short as a wheel's ray
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->point.y, 0.f, 1e-4f);
+            EXPECT_NEAR(hit->normal.y, 1.f, 1e-5f);
+        }
+    }
+}
+
+TEST(Queries, SeeMovedObjectsAfterASync) {
+    PhysicsFixture f;
+    GameObject& box = f.box("Box", {0, 0.5f, 0}, {1, 1, 1});
+    f.steps(1);
+    box.setPosition({5, 0.5f, 0});
+    EXPECT_TRUE(f.physics.raycastDown({0, 10, 0}, 20)) << "until the next step, queries see the last one";
+    f.physics.syncTransforms();
+    EXPECT_FALSE(f.physics.raycastDown({0, 10, 0}, 20));
+    EXPECT_TRUE(f.physics.raycastDown({5, 10, 0}, 20));
+}
+
 TEST(Queries, CapsuleCastStopsAtTheFirstWall) {
     QueryScene s;
     GameObject& wall = s.box("Wall", {-10, 1, 10}, {10, 2, 1});  // near face at z 9.5

@@ -35,9 +35,9 @@ struct MarkerScene : ScreenFixture {
 TEST(HudMarkers, FollowTheirObjectOnScreenAndPointFromTheEdgeOffScreen) {
     struct Case {
         const char* name;
-        Vec3 at;
+        Vec3 world;
         bool onScreen;
-        Vec2 icon;   // expected centre; NaN = only checked loosely below
+        Vec2 at;     // icon centre on screen, pointer centre off screen; NaN = only checked loosely below
         int pointer;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -52,18 +52,25 @@ TEST(HudMarkers, FollowTheirObjectOnScreenAndPointFromTheEdgeOffScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MarkerScene s({c.at});
+        MarkerScene s({c.world});
         s.frame();
         const auto& placed = s.manager->placements();
         ASSERT_EQ(placed.size(), 1u);
         EXPECT_EQ(placed[0].onScreen, c.onScreen);
         EXPECT_EQ(placed[0].pointer, c.pointer);
-        if (std::isnan(c.icon.x)) {
+        if (std::isnan(c.at.x)) {
             EXPECT_GT(placed[0].icon.x, 640);
             EXPECT_LT(placed[0].icon.y, 360);
+        } else if (c.onScreen) {
+            EXPECT_NEAR(placed[0].icon.x, c.at.x, 0.5f);
+            EXPECT_NEAR(placed[0].icon.y, c.at.y, 0.5f);
         } else {
-            EXPECT_NEAR(placed[0].icon.x, c.icon.x, 0.5f);
-            EXPECT_NEAR(placed[0].icon.y, c.icon.y, 0.5f);
+            // On the edge, the margin kept; the icon a little further in along the same line.
+            EXPECT_NEAR(placed[0].pointerAt.x, c.at.x, 0.5f);
+            EXPECT_NEAR(placed[0].pointerAt.y, c.at.y, 0.5f);
+            const Vec2 inwards = placed[0].icon - placed[0].pointerAt;
+            EXPECT_NEAR(glm::length(inwards), 44 * 0.8f, 0.5f);
+            EXPECT_LT(glm::dot(inwards, placed[0].pointerAt - Vec2(640, 360)), 0);
         }
         // Drawn: the icon, and the pointer only when the object is out of view.
         EXPECT_EQ(s.quads(screen_layers::markers).size(), c.onScreen ? 1u : 2u);

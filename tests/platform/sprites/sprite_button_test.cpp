@@ -13,7 +13,7 @@ namespace {
 // A camera of 100 pixels per unit on a 1280 x 720 screen: world (0, 0) is pixel (640, 360) and the test
 // "box" sprite covers 100 x 100 pixels around its object.
 struct HudScene : ScreenFixture {
-    GameObject& camera = object("tk2dCamera");
+    GameObject& camera = object("HudCamera");
     GameObject* a = nullptr;
     GameObject* b = nullptr;
 
@@ -137,6 +137,14 @@ TEST(SpriteButtonHits, PressAndReleaseHandlersAndHeldState) {
     scene.frame(ScreenFixture::pointer({640, 360}, true, false));
     scene.frame();
     EXPECT_EQ(calls, std::vector<std::string>{"press"});
+    EXPECT_FALSE(btn->held());
+
+    // A finger reported down twice without an up in between holds the button once, not twice.
+    calls.clear();
+    scene.frame(ScreenFixture::pointer({640, 360}, true, false));
+    scene.frame(ScreenFixture::pointer({640, 360}, true, false));
+    scene.frame(ScreenFixture::pointer({640, 360}, false, true));
+    EXPECT_EQ(calls, (std::vector<std::string>{"press", "press", "release"}));
     EXPECT_FALSE(btn->held());
 }
 

@@ -101,6 +101,14 @@ TEST(SpriteDrawing, NineSlicePanelKeepsItsCorners) {
     EXPECT_EQ(q[8].max, Vec2(790, 460));
     EXPECT_EQ(q[4].min, Vec2(510, 280));  // the stretched middle
     EXPECT_EQ(q[4].max, Vec2(770, 440));
+
+    // Scaled down (a dialog growing in), the whole panel shrinks, corners included.
+    panel.gameObject().setLocalScale({0.5f, 0.5f, 1});
+    w.frame();
+    const auto small = w.quads(screen_layers::sprites);
+    ASSERT_EQ(small.size(), 9u);
+    EXPECT_EQ(small[0].min, Vec2(565, 310));
+    EXPECT_EQ(small[0].max, Vec2(575, 320));
 }
 
 TEST(SpriteDrawing, HeldButtonShrinksOrSwapsItsPicture) {

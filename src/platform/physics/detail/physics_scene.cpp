@@ -336,14 +336,25 @@ void PhysicsScene::park(ColliderRecord& r) {
 void PhysicsScene::addToWorld(BodyRecord& r) {
     if (r.inWorld) return;
     m_dynamics->addRigidBody(r.body.get(), 1, -1);
-    // Nothing sleeps: a sleeping body would miss a kinematic truck or a moved static collider touching it.
-    r.body->forceActivationState(DISABLE_DEACTIVATION);
+    setSleepRule(r);
     for (btActionInterface* a : r.actions) m_dynamics->addAction(a);
     r.inWorld = true;
 }
 
+void PhysicsScene::setSleepRule(BodyRecord& r) {
+    // A resting dynamic body sleeps until something wakes it. Kinematic bodies and bodies driven by an action
+    // (a vehicle) never do: Bullet wakes what an awake kinematic body touches, and a vehicle must keep its
+    // springs working.
+    if (r.kinematic || !r.actions.empty())
+        r.body->forceActivationState(DISABLE_DEACTIVATION);
+    else
+        r.body->forceActivationState(ACTIVE_TAG);
+    r.body->activate(true);
+}
+
 void PhysicsScene::removeFromWorld(BodyRecord& r) {
     if (!r.inWorld) return;
+    wakeAround(*r.body);
     for (btActionInterface* a : r.actions) m_dynamics->removeAction(a);
     m_dynamics->removeRigidBody(r.body.get());
     r.inWorld = false;
@@ -353,12 +364,28 @@ void PhysicsScene::addToWorld(ColliderRecord& r) {
     if (r.inWorld || !r.object3d) return;
     m_dynamics->addCollisionObject(r.object3d.get(), 1, -1);
     r.inWorld = true;
+    wakeAround(*r.object3d);
 }
 
 void PhysicsScene::removeFromWorld(ColliderRecord& r) {
     if (!r.inWorld) return;
+    wakeAround(*r.object3d);
     m_dynamics->removeCollisionObject(r.object3d.get());
     r.inWorld = false;
+}
+
+void PhysicsScene::wakeAround(const btCollisionObject& object) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            if (body && !body->isStaticOrKinematicObject() && !body->isActive()) body->activate(true);
+            return true;
+        }
+    } waker;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 margin(0.05f, 0.05f, 0.05f);
+    m_broadphase->aabbTest(lo - margin, hi + margin, waker);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -449,6 +476,7 @@ Vec3 PhysicsScene::velocity(const BodyRecord& r) {
 void PhysicsScene::setVelocity(BodyRecord& r, Vec3 v) {
     if (r.kinematic || !finite(v)) return;
     r.body->setLinearVelocity(toBt(v));
+    r.body->activate(true);
 }
 
 Vec3 PhysicsScene::angularVelocity(const BodyRecord& r) {
@@ -457,15 +485,20 @@ Vec3 PhysicsScene::angularVelocity(const BodyRecord& r) {
 
 void PhysicsScene::setAngularVelocity(BodyRecord& r, Vec3 w) {
     if (r.kinematic || !finite(w)) return;
-    r.body->setAngularVelocity(toBt(w));
+    r.body->setAngularVelocity(toBt(w) * r.body->getAngularFactor());  // a frozen rotation stays frozen
+    r.body->activate(true);
 }
 
 void PhysicsScene::addForce(BodyRecord& r, Vec3 f) {
-    if (finite(f)) r.force += toBt(f);
+    if (!finite(f)) return;
+    r.force += toBt(f);
+    r.body->activate(true);
 }
 
 void PhysicsScene::addImpulse(BodyRecord& r, Vec3 j) {
-    if (!r.kinematic && finite(j)) r.body->applyCentralImpulse(toBt(j));
+    if (r.kinematic || !finite(j)) return;
+    r.body->applyCentralImpulse(toBt(j));
+    r.body->activate(true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -479,6 +512,7 @@ void PhysicsScene::sync() {
 void PhysicsScene::step(float seconds) {
     if (!(seconds > 0)) return;
     sync();
+    for (const auto& [key, hook] : m_stepHooks) hook(seconds);  // hooks run no game code: the map stays as it is
     const int substeps = std::max(1, int(std::ceil(seconds / m_maxSubstep - 1e-4f)));
     const btScalar h = seconds / btScalar(substeps);
     for (int i = 0; i < substeps; ++i) m_dynamics->stepSimulation(h, 0, h);
@@ -537,8 +571,10 @@ void PhysicsScene::pushTransforms() {
                 park(b);
                 continue;
             }
+            if (b.inWorld) wakeAround(*b.body);  // whatever rested on it, where it was
             b.body->setWorldTransform(pose);
             b.body->setInterpolationWorldTransform(pose);
+            b.body->activate(true);
             b.lastGood = pose;
             if (b.inWorld)
                 m_dynamics->updateSingleAabb(b.body.get());
@@ -585,11 +621,14 @@ void PhysicsScene::pushTransforms() {
             park(c);
             continue;
         }
+        if (c.inWorld) wakeAround(*c.object3d);  // what rested on it where it was
         c.object3d->setWorldTransform(pose);
-        if (c.inWorld)
+        if (c.inWorld) {
             m_dynamics->updateSingleAabb(c.object3d.get());
-        else
+            wakeAround(*c.object3d);  // and what it moves into
+        } else {
             addToWorld(c);
+        }
     }
 }
 
@@ -604,7 +643,7 @@ void PhysicsScene::preSubstep() {
 void PhysicsScene::pullTransforms() {
     for (auto& bp : m_bodies) {
         BodyRecord& b = *bp;
-        if (!b.inWorld || b.kinematic) continue;
+        if (!b.inWorld || b.kinematic || !b.body->isActive()) continue;  // asleep: where it was
         GameObject* o = m_world.get(b.object);
         if (!o) continue;
         btTransform t = b.body->getWorldTransform();
@@ -680,6 +719,7 @@ void PhysicsScene::setGravity(Vec3 g) {
     if (!finite(g)) return;
     m_gravity = g;
     m_dynamics->setGravity(toBt(g));
+    for (auto& b : m_bodies) b->body->activate(true);
 }
 
 void PhysicsScene::setLayersCollide(int a, int b, bool collide) {
@@ -694,7 +734,10 @@ void PhysicsScene::setLayersCollide(int a, int b, bool collide) {
     set(b, a);
     // Pairs already found were let through by the old rule; look at every object again.
     btCollisionObjectArray& objects = m_dynamics->getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) m_dynamics->refreshBroadphaseProxy(objects[i]);
+    for (int i = 0; i < objects.size(); ++i) {
+        m_dynamics->refreshBroadphaseProxy(objects[i]);
+        objects[i]->activate(true);
+    }
 }
 
 bool PhysicsScene::layersCollide(int a, int b) const {
@@ -705,13 +748,12 @@ bool PhysicsScene::layersCollide(int a, int b) const {
 bool PhysicsScene::raycast(Vec3 from, Vec3 to, const RayQuery& query, RayHit& hit) {
     if (!finite(from) || !finite(to) || from == to) return false;
     flushArrivals();
-    QueryRayCallback cb(toBt(from), toBt(to), query);
-    m_dynamics->rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-    if (!cb.hasHit()) return false;
-    hit.point = toRw(cb.m_hitPointWorld);
-    hit.normal = glm::normalize(toRw(cb.m_hitNormalWorld));
-    hit.distance = glm::length(to - from) * float(cb.m_closestHitFraction);
-    hit.object = entryOf(cb.m_collisionObject)->owner;
+    ClosestRay ray;
+    if (!closestRay(*m_dynamics, toBt(from), toBt(to), query, ray)) return false;
+    hit.point = toRw(ray.point);
+    hit.normal = toRw(ray.normal);
+    hit.distance = glm::length(to - from) * float(ray.fraction);
+    hit.object = entryOf(ray.object)->owner;
     return true;
 }
 
@@ -738,15 +780,21 @@ BodyRecord* PhysicsScene::bodyRecord(const Rigidbody& body) {
 
 void PhysicsScene::attachAction(BodyRecord& r, btActionInterface& action) {
     r.actions.push_back(&action);
-    if (r.inWorld) m_dynamics->addAction(&action);
+    if (!r.inWorld) return;
+    m_dynamics->addAction(&action);
+    setSleepRule(r);
 }
+
+void PhysicsScene::setStepHook(uint64_t key, std::function<void(float)> hook) { m_stepHooks[key] = std::move(hook); }
 
 void PhysicsScene::detachAction(btActionInterface& action) {
     for (auto& b : m_bodies) {
         auto it = std::find(b->actions.begin(), b->actions.end(), &action);
         if (it == b->actions.end()) continue;
-        if (b->inWorld) m_dynamics->removeAction(&action);
         b->actions.erase(it);
+        if (!b->inWorld) return;
+        m_dynamics->removeAction(&action);
+        setSleepRule(*b);
         return;
     }
 }

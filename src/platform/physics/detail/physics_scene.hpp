@@ -4,8 +4,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -15,7 +16,6 @@
 
 namespace rw {
 class Component;
-class Engine;
 class GameObject;
 class World;
 }  // namespace rw
@@ -68,6 +68,10 @@ public:
     /// Steps `action` with the body: it is in the Bullet world exactly while the body is.
     void attachAction(BodyRecord& record, btActionInterface& action);
     void detachAction(btActionInterface& action);
+    /// Runs at every step once the world is in step with the objects, before Bullet moves anything;
+    /// hooks run in the order of their keys.
+    void setStepHook(uint64_t key, std::function<void(float seconds)> hook);
+    void removeStepHook(uint64_t key) { m_stepHooks.erase(key); }
 
     /// Whether Bullet should look at this pair at all (the broadphase filter).
     bool mayTouch(const CollisionEntry& a, const CollisionEntry& b) const;
@@ -98,6 +102,9 @@ private:
     btTransform localOnBody(const ColliderRecord& record, const GameObject& object, const BodyRecord& body) const;
     uint64_t relativeVersion(const GameObject& object, const BodyRecord& body) const;
     void reportBadPose(const GameObject& object);
+    /// Wakes the sleeping bodies near this object: something they rest on or against is changing.
+    void wakeAround(const btCollisionObject& object);
+    void setSleepRule(BodyRecord& record);
     void park(BodyRecord& record);
     void park(ColliderRecord& record);
 
@@ -114,6 +121,7 @@ private:
     std::vector<uint64_t> m_arrivingBodies;             ///< component ids, built at the next sync
     std::vector<uint64_t> m_arrivingColliders;
     ContactTracker m_contacts;
+    std::map<uint64_t, std::function<void(float)>> m_stepHooks;
     std::vector<ContactEvent> m_events;  ///< waiting for delivery; exits of departures queue here too
     bool m_delivering = false;
     uint32_t m_nextSerial = 1;

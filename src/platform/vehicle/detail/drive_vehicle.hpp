@@ -1,0 +1,44 @@
+#pragma once
+// Bullet's raycast vehicle with forces given in newtons and a ground ray that sees what the physics world's
+// queries see (no triggers, not the vehicle itself).
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+#include "platform/physics/ray_hit.hpp"
+
+namespace rw {
+class PhysicsWorld;
+}
+
+namespace rw::detail {
+
+class GroundRaycaster : public btVehicleRaycaster {
+public:
+    GroundRaycaster(PhysicsWorld& world, RayQuery query) : m_world(world), m_query(query) {}
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+
+private:
+    PhysicsWorld& m_world;
+    RayQuery m_query;
+};
+
+/// Wheel forces in newtons, applied on every Bullet sub-step (a brake in Bullet is an impulse per sub-step).
+class DriveVehicle : public btRaycastVehicle {
+public:
+    DriveVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, PhysicsWorld& world, RayQuery groundQuery);
+    void updateVehicle(btScalar step) override;
+
+    std::vector<float> engineForce;  ///< per wheel
+    std::vector<float> brakeForce;   ///< per wheel
+    /// Tyres at rest do not creep: while set and every wheel is on ground that the tyres can grip, the
+    /// chassis keeps no speed along the ground. Bullet's sprung rays alone let a parked vehicle slide down
+    /// any slope, a little at every sub-step.
+    bool hold = false;
+    float grip = 1;  ///< the steepest ground held is the one whose slope equals the grip
+
+private:
+    GroundRaycaster m_raycaster;
+};
+
+}  // namespace rw::detail
