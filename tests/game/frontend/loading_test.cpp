@@ -71,6 +71,7 @@ objects:
 };
 
 TEST_F(SelectionScene, ShowsThePanelAtOnceAsksForAnAdvertAtTwoSecondsAndLoadsAtFour) {
+    device.forceReachability(rw::Reachability::Lan);
     auto ads = AdsProbe::add(engine);
     seconds(0.5);
     ASSERT_TRUE(ads->interstitialReady());

@@ -16,8 +16,6 @@ public:
         b.initSeconds = 0.1f;
         b.interstitialCloseDelay = 0.1f;
         m_sdk = &engine.addSystem(std::make_unique<rw::SandboxAds>(engine, b));
-        m_sdk->setDeviceLink({[] { return rw::Reachability::LocalAreaNetwork; }, [] { return 1.7e9; },
-                              [](const std::string&) {}});
         m_settings.InterstitialIds = {"sandbox/interstitial-1"};
         engine.provide(&m_settings);
         engine.world().beginBatch();

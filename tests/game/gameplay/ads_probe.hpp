@@ -10,7 +10,8 @@ class Engine;
 
 class AdsProbe {
 public:
-    /// Adds the SDK and a manager whose interstitials load at once; run the engine a moment before use.
+    /// Adds the SDK and a manager whose interstitials load at once; run the engine a moment before use. The
+    /// ads see the network of the engine's device service.
     static std::unique_ptr<AdsProbe> add(rw::Engine& engine);
     virtual ~AdsProbe() = default;
     /// An interstitial is loaded and waiting to be shown.

@@ -210,6 +210,7 @@ TEST(LevelComplete, UnlocksTheNextLevelInTheStoreAndFreezesPlayOnArrival) {
 
 TEST(LevelComplete, AReportRepeatedLaterChangesNothing) {
     PlayScene s({4, 1, 1});
+    s.device.forceReachability(rw::Reachability::Lan);
     auto ads = AdsProbe::add(s.engine);
     startPlaying(s);
     ASSERT_TRUE(ads->interstitialReady());
@@ -287,6 +288,7 @@ TEST(LevelComplete, PutsTheCamerasBackAndHidesItsLevelsHud) {
 
 TEST(NextLevel, RunsTheOverlayAndReloadsThePlaySceneOnTheNextLevel) {
     PlayScene s({7, 1, 1});
+    s.device.forceReachability(rw::Reachability::Lan);
     auto ads = AdsProbe::add(s.engine);
     startPlaying(s);
     s.gm().b = 4;
@@ -306,8 +308,8 @@ TEST(NextLevel, RunsTheOverlayAndReloadsThePlaySceneOnTheNextLevel) {
         EXPECT_FALSE(s.object(d).activeSelf()) << d;
     EXPECT_FALSE(s.active("Model_Trucks_Flatbed 3"));
     EXPECT_TRUE(s.active("NextLevelLoading"));
-    EXPECT_TRUE(s.active("LoadingCaption"));  // offline: no advert announced
-    EXPECT_FALSE(s.object("LoadingCaptionAd").activeSelf());
+    EXPECT_TRUE(s.active("LoadingCaptionAd"));  // online: the caption announces an advert
+    EXPECT_FALSE(s.object("LoadingCaption").activeSelf());
     EXPECT_FALSE(s.rendered("PauseBtn"));
 
     s.seconds(2);
