@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "game/gameplay/camera_rig.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -398,7 +400,7 @@ bool InputScript::run(const ScriptStep& s, rw::Engine& engine, rw::InputState& i
     const double elapsed = now - m_stepStart;
     auto timedOut = [&](const std::string& what) {
         if (elapsed < s.timeout) return false;
-        fail(s, what + " (timed out after " + std::to_string(int(std::lround(s.timeout))) + " s)");
+        fail(s, what + fmt::format(" (timed out after {} s)", s.timeout));
         return true;
     };
     rw::World& world = engine.world();
@@ -484,7 +486,7 @@ bool InputScript::run(const ScriptStep& s, rw::Engine& engine, rw::InputState& i
             stop();
             return true;
         }
-        if (timedOut("not within " + std::to_string(s.within) + " m of the point")) {
+        if (timedOut(fmt::format("not within {} m of ({}, {})", s.within, s.point.x, s.point.y))) {
             stop();
             return false;
         }

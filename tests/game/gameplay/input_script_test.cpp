@@ -88,13 +88,13 @@ TEST(InputScript, AFailedExpectOrATimedOutStepNamesItsLine) {
     const Case cases[] = {
         {"- wait: 0.1\n- expect: {Time.timeScale: 0}\n", "test.yaml:2: expected Time.timeScale = 0, found 1"},
         {"\n- click: {name: PauseBtn, timeout: 0.5}\n",
-         "test.yaml:2: no visible, clickable button 'PauseBtn' (timed out after 1 s)"},
+         "test.yaml:2: no visible, clickable button 'PauseBtn' (timed out after 0.5 s)"},
         {"- wait_until: {active: PauseDialogue, timeout: 0.2}\n",
-         "test.yaml:1: no active object 'PauseDialogue' (timed out after 0 s)"},
+         "test.yaml:1: no active object 'PauseDialogue' (timed out after 0.2 s)"},
         {"- expect: {Time.timeScal: 1}\n", "test.yaml:1: no state field 'Time.timeScal' (see --dump-state)"},
         {"- wait_until: {state: {Dialog.PauseDialog: open}, timeout: 0.5}\n",
-         "test.yaml:1: waiting for Dialog.PauseDialog = open, found closed (timed out after 1 s)"},
-        {"- drive_to: {x: 0, z: 0}\n", "test.yaml:1: no vehicle to drive: the chase camera follows nothing"},
+         "test.yaml:1: waiting for Dialog.PauseDialog = open, found closed (timed out after 0.5 s)"},
+        {"- drive_to: {x: 0, z: 0, timeout: 1}\n", "test.yaml:1: not within 3 m of (0, 0) (timed out after 1 s)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -117,7 +117,7 @@ TEST(InputScript, AHiddenOrCoveredButtonCannotBeClicked) {
         "- click: {handler: up, timeout: 0.3}\n");
     s.engine.world().find("down")->getComponent<rw::Sprite>()->show();
     EXPECT_EQ(player.play(covered, 5), InputScript::Status::Failed);
-    EXPECT_EQ(covered.error(), "test.yaml:5: no visible, clickable button bound to up (timed out after 0 s)");
+    EXPECT_EQ(covered.error(), "test.yaml:5: no visible, clickable button bound to up (timed out after 0.3 s)");
 }
 
 TEST(InputScript, KeysAreHeldForTheirTimeWhileTheScriptGoesOn) {
@@ -134,6 +134,34 @@ TEST(InputScript, KeysAreHeldForTheirTimeWhileTheScriptGoesOn) {
     EXPECT_TRUE(down.front());
     EXPECT_NEAR(double(std::count(down.begin(), down.end(), true)) * playtest::kFrame, 0.5, 0.05);
     EXPECT_FALSE(player.input.keyDown("W"));
+}
+
+TEST(InputScript, DrivesThePlayersVehicleToAPoint) {
+    PlayScene s({1, 1, 1, true});
+    Player player(s);
+    const rw::Vec3 start = s.object("Model_Trucks_Flatbed").position();
+    InputScript script = parse(
+        "- click: {handler: okbtn}\n- wait: 0.6\n"
+        "- drive_to: {x: 490, z: -135, within: 4, timeout: 40}\n");
+    ASSERT_EQ(player.play(script), InputScript::Status::Done) << script.error();
+    const rw::Vec3 at = s.object("Model_Trucks_Flatbed").position();
+    EXPECT_LT(glm::distance(rw::Vec2(at.x, at.z), rw::Vec2(490, -135)), 4.5f);
+    EXPECT_GT(glm::distance(at, start), 20);
+    EXPECT_GT(s.object("Model_Trucks_Flatbed").up().y, 0.9f);  // on its wheels
+}
+
+TEST(InputScript, KeysAndPedalsAreThePlayersHands) {
+    PlayScene s({1, 1, 1, true});
+    Player player(s);
+    const rw::Vec3 start = s.object("Model_Trucks_Flatbed").position();
+    // The accelerator pedal held for two seconds moves the truck ahead; the pause key opens the pause dialog.
+    InputScript script = parse(
+        "- click: {handler: okbtn}\n- wait: 0.6\n- click: {name: Accelerator, hold: 2}\n- wait: 2.5\n"
+        "- key: P\n- wait_until: {state: {Time.timeScale: 0}, timeout: 2}\n- expect: {Dialog.PauseDialog: open}\n");
+    ASSERT_EQ(player.play(script), InputScript::Status::Done) << script.error();
+    const rw::Vec3 moved = s.object("Model_Trucks_Flatbed").position() - start;
+    EXPECT_GT(moved.z, 2);
+    EXPECT_LT(std::abs(moved.x), 1);
 }
 
 TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {

@@ -22,6 +22,8 @@
 #include "platform/content/yaml_scene_reader.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/device/device.hpp"
+#include "platform/physics/physics_components.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/render_components.hpp"
 #include "platform/sprites/hud_marker.hpp"
@@ -34,6 +36,7 @@
 #include "platform/store/key_value_store.hpp"
 #include "platform/tween/tween_runner.hpp"
 #include "platform/ui/register_ui_components.hpp"
+#include "platform/vehicle/vehicle_components.hpp"
 
 namespace playtest {
 
@@ -46,8 +49,11 @@ inline void setUpPlayEngine(rw::Engine& engine, bool screen) {
     rw::registerSpriteComponents(engine.types());
     rw::registerUiComponents(engine.types());
     rw::registerRenderComponents(engine.types());
+    rw::registerPhysicsComponents(engine.types());
+    rw::registerVehicleComponents(engine.types());
     registerGameplayComponents(engine.types());
     engine.types().add<Loading>();
+    engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
     engine.addSystem(std::make_unique<rw::TweenRunner>(engine));
     if (!screen) return;
     // A small screen: the atlases are drawn at a fraction of their size.
