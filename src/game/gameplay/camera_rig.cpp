@@ -7,13 +7,8 @@
 #include "platform/render/camera.hpp"
 #include "platform/sprites/sprite_camera.hpp"
 #include "platform/ui/ui_camera.hpp"
-
-namespace {
-// The vehicle module's component types, reached by type name and field until the play scene builds on that
-// module directly (then these become typed calls).
-constexpr const char* kChaseCameraType = "ChaseCamera";
-constexpr const char* kVehicleControllerType = "VehicleController";
-}  // namespace
+#include "platform/vehicle/chase_camera.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 
 void CameraRig::setCameraEnabled(rw::GameObject* object, bool enabled, std::string_view who) {
     if (!object) return;
@@ -30,20 +25,26 @@ void CameraRig::follow(rw::World& world, rw::GameObject* target, std::string_vie
     if (!target) return;
     rw::GameObject* rig = SceneLookup::find(world, kChaseCameraObject, who);
     if (!rig) return;
-    rw::Component* chase = SceneLookup::component(*rig, kChaseCameraType, who);
-    if (!chase) return;
-    const rw::FieldDesc* field = chase->type().field("target");
-    if (!field || field->kind != rw::FieldKind::Object) {
-        rw::log::error("{}: {} has no object field 'target'", who, kChaseCameraType);
-        return;
-    }
-    field->set(*chase, target->ref());
+    if (auto* chase = rig->getComponent<rw::ChaseCamera>())
+        chase->setTarget(target);
+    else
+        rw::log::error("{}: '{}' has no ChaseCamera component", who, kChaseCameraObject);
 }
 
 void CameraRig::follow(rw::World& world, std::string_view targetName, std::string_view who) {
     follow(world, SceneLookup::find(world, targetName, who), who);
 }
 
+rw::GameObject* CameraRig::followed(const rw::World& world) {
+    const rw::GameObject* rig = world.find(kChaseCameraObject);
+    const auto* chase = rig ? rig->getComponent<rw::ChaseCamera>() : nullptr;
+    return chase ? chase->targetObject() : nullptr;
+}
+
 void CameraRig::setVehicleControllerEnabled(rw::GameObject* vehicle, bool enabled, std::string_view who) {
-    SceneLookup::setComponentEnabled(vehicle, kVehicleControllerType, enabled, who);
+    if (!vehicle) return;
+    if (auto* controller = vehicle->getComponent<rw::VehicleController>())
+        controller->setEnabled(enabled);
+    else
+        rw::log::error("{}: '{}' has no VehicleController component", who, vehicle->name());
 }

@@ -18,5 +18,7 @@ public:
     static void follow(rw::World& world, rw::GameObject* target, std::string_view who);
     /// The same for the active object of that name.
     static void follow(rw::World& world, std::string_view targetName, std::string_view who);
+    /// The object the chase camera follows: the vehicle the player drives now; null when there is none.
+    static rw::GameObject* followed(const rw::World& world);
     static void setVehicleControllerEnabled(rw::GameObject* vehicle, bool enabled, std::string_view who);
 };

@@ -131,7 +131,7 @@ void GameController::describe(rw::TypeBuilder<GameController>& t) {
           "CameraLevel4", "CameraLevel5", "CameraLevel6", "CameraLevel7", "tk2dCamera", "TimerBg",
           "dri", "cut1", "dumb", "down", "left", "PauseBtn", "machine", "Drill", "cutt", "truckbody1", "Excavator",
           "drill", "Model_Trucks_Flatbed", "Model_Trucks_Flatbed 3", "Model_Trucks_Flatbed 3 (1)",
-          "Model_Cars_SUV 1", "carMesh001", "Car_Body", "MyArrow", "indicator", "point1colider", "point2colider",
+          "Model_Cars_SUV 1", "carMesh001", "MyArrow", "indicator", "point1colider", "point2colider",
           "point3colider", "point4colider", HudControls::kMarkerManagerObject, kPauseDialog, kGameOverDialog,
           kLevelCompleteDialog, kGameCompleteDialog})
         t.needsObject(name);

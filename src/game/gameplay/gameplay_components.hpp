@@ -4,5 +4,5 @@ namespace rw {
 class TypeRegistry;
 }
 
-/// Makes the play scene's components known to scene files by name: GameController, TimeHandler.
+/// Makes the play scene's components known to scene files by name: GameController, TimeHandler, PlayerDriver, HudKeys.
 void registerGameplayComponents(rw::TypeRegistry& types);

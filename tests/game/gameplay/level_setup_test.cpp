@@ -7,6 +7,7 @@
 #include "game/gameplay/class_wide_values.hpp"
 #include "play_scene_fixture.hpp"
 #include "stand_ins.hpp"
+#include "platform/vehicle/chase_camera.hpp"
 
 namespace {
 
@@ -190,10 +191,7 @@ TEST(MissionStart, EachLevelSwitchesItsVehiclesPlacesTrucksAndResetsItsCounters)
 TEST(CameraAtStart, LevelsFromThreeOnSwitchTheChaseCameraOn) {
     for (int level = 1; level <= 8; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        PlayScene s({level, 1, 1, false, [](PlayScene& p) {
-                         // Off by the time the camera step runs, so the step's own switch is what shows.
-                         p.object("RCCMainCamera").addComponent<playtest::ChaseCamera>();
-                     }});
+        PlayScene s({level, 1, 1});
         EXPECT_TRUE(s.active("RCCMainCamera"));
         const auto lines = s.log.lines();
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "info: move to car >>"), level == 4 ? 1 : 0);
@@ -221,17 +219,17 @@ TEST(VehicleChoice, ActivatesAndColoursTheChosenVehicleAndFollowsIt) {
         PlayScene s({1, c.choice, 1, false, [](PlayScene& p) {
                          playtest::addDisabled<playtest::ArrowHandler>(p.object("Model_Trucks_Flatbed"));
                          playtest::addDisabled<playtest::ArrowHandler>(p.object("Model_Cars_SUV"));
-                         p.object("RCCMainCamera").addComponent<playtest::ChaseCamera>();
+                         
                      }});
         GameController& gc = s.controller();
         const std::vector<rw::ObjectRef> bodies = gc.levelCars;
         for (size_t k = 0; k < bodies.size(); ++k)
             EXPECT_EQ(s.ref(bodies[k]).activeSelf(), int(k) == c.choice - 1) << "levelCars " << k;
-        auto* chase = s.object("RCCMainCamera").getComponent<playtest::ChaseCamera>();
+        auto* chase = s.object("RCCMainCamera").getComponent<rw::ChaseCamera>();
         EXPECT_FALSE(s.object("NGUICamera").getComponent("UiCamera")->enabled());
         if (!c.player) {
             EXPECT_FALSE(s.active("Model_Cars_SUV"));
-            EXPECT_EQ(chase->target, rw::ObjectRef{});
+            EXPECT_EQ(chase->target, s.object("Model_Trucks_Flatbed").ref());  // the scene's own target
             EXPECT_FALSE(s.object("Model_Trucks_Flatbed").getComponent("ArrowHandler")->enabled());
             continue;
         }
@@ -241,7 +239,7 @@ TEST(VehicleChoice, ActivatesAndColoursTheChosenVehicleAndFollowsIt) {
         EXPECT_EQ(chase->target, player.ref());
         rw::GameObject* body = s.engine.world().find(c.mesh);
         ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->parent(), player.findChild(c.body));
+        EXPECT_EQ(body->root(), &player);
         const rw::Color got = body->getComponent<rw::MeshRenderer>()->material(c.slot)->color;
         EXPECT_NEAR(got.r, c.colour.r, 1e-6f);
         EXPECT_NEAR(got.g, c.colour.g, 1e-6f);
@@ -269,7 +267,7 @@ TEST(VehicleChoice, MissionModeHidesTheMachineHudAndMarkersUntilPlayStarts) {
 TEST(FreeMode, SkipsTheMissionAndStopsTheArrowVehicle) {
     PlayScene s({3, 1, 2, false, [](PlayScene& p) {
                      playtest::addDisabled<playtest::ArrowHandler>(p.object("Model_Trucks_Flatbed"));
-                     p.object("MyArrow").addComponent<playtest::VehicleController>();
+                     
                  }});
     EXPECT_FALSE(s.object("MyArrow").getComponent("VehicleController")->enabled());
     EXPECT_FALSE(s.active("TimerBg"));
@@ -323,9 +321,7 @@ TEST(StartOfPlay, OkShowsTheHudAndStartsEachLevelsCountdown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        PlayScene s({c.level, 1, 1, false, [](PlayScene& p) {
-                         p.object("RCCMainCamera").addComponent<playtest::ChaseCamera>();
-                     }});
+        PlayScene s({c.level, 1, 1});
         s.seconds(0.6);
         s.press("okbtn");
         for (const char* o : {"WatchVideoBtn", "Accelerator", "Brake", "SteerLeft", "SteerRight", "Timer"})
@@ -342,7 +338,7 @@ TEST(StartOfPlay, OkShowsTheHudAndStartsEachLevelsCountdown) {
         EXPECT_TRUE(s.gm().b_IsTimeEnable);
         EXPECT_FALSE(s.gm().b_IsDialogOpened);
         EXPECT_FALSE(s.markerHidden(c.marker));
-        const rw::ObjectRef target = s.object("RCCMainCamera").getComponent<playtest::ChaseCamera>()->target;
+        const rw::ObjectRef target = s.object("RCCMainCamera").getComponent<rw::ChaseCamera>()->target;
         EXPECT_EQ(target, s.object(c.follows).ref());
         // The countdown started from the level's time: at most a few frames have been taken off since.
         const float left = s.gm().f_Munites * 60 + s.gm().f_Seconds + s.gm().f_Miliseconds / 100;

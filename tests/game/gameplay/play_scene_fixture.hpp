@@ -13,6 +13,7 @@
 
 #include "../../platform/tween/log_capture.hpp"
 #include "game/frontend/loading.hpp"
+#include "game/gameplay/hud_controls.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/gameplay_components.hpp"
 #include "game/state/game_manager.hpp"
@@ -21,6 +22,8 @@
 #include "platform/content/yaml_scene_reader.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/device/device.hpp"
+#include "platform/physics/physics_components.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/render_components.hpp"
 #include "platform/sprites/hud_marker.hpp"
@@ -29,9 +32,11 @@
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/sprites/sprite.hpp"
 #include "platform/sprites/sprite_button.hpp"
+#include "platform/sprites/sprite_label.hpp"
 #include "platform/store/key_value_store.hpp"
 #include "platform/tween/tween_runner.hpp"
 #include "platform/ui/register_ui_components.hpp"
+#include "platform/vehicle/vehicle_components.hpp"
 
 namespace playtest {
 
@@ -44,8 +49,11 @@ inline void setUpPlayEngine(rw::Engine& engine, bool screen) {
     rw::registerSpriteComponents(engine.types());
     rw::registerUiComponents(engine.types());
     rw::registerRenderComponents(engine.types());
+    rw::registerPhysicsComponents(engine.types());
+    rw::registerVehicleComponents(engine.types());
     registerGameplayComponents(engine.types());
     engine.types().add<Loading>();
+    engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
     engine.addSystem(std::make_unique<rw::TweenRunner>(engine));
     if (!screen) return;
     // A small screen: the atlases are drawn at a fraction of their size.

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the components of other modules that the controller reaches by type name (the mission
-// components, the guidance arrow, the chase camera and the vehicle controller), so a test sees what it did
+// components and the guidance arrow), so a test sees what it did
 // to them. Each carries only what the controller touches.
 #include "platform/core/component.hpp"
 #include "platform/core/game_object.hpp"
@@ -19,16 +19,8 @@ RW_STAND_IN(drill);
 RW_STAND_IN(ArrowHandler);
 RW_STAND_IN(mixing);
 RW_STAND_IN(developroad);
-RW_STAND_IN(VehicleController);
 
 #undef RW_STAND_IN
-
-class ChaseCamera : public rw::Component {
-    RW_COMPONENT(ChaseCamera)
-public:
-    rw::ObjectRef target;
-    static void describe(rw::TypeBuilder<ChaseCamera>& t) { t.field("target", &ChaseCamera::target); }
-};
 
 /// Adds a disabled stand-in, as the scene holds the missions' components until their stage switches them on.
 template <class T>
