@@ -120,5 +120,5 @@ void MenuController::moreGames() {
 
 rw::Routine MenuController::Load() {
     std::shared_ptr<const rw::AsyncLoad> load = engine().scenes().loadSceneAsync(std::string("level1"));
-    co_await rw::waitUntil([load] { return load->isDone || load->failed; });
+    while (!load->isDone && !load->failed) co_await rw::nextFrame();
 }
