@@ -35,5 +35,6 @@ void ActionList::Run(int arg) {
     // Copies: a called method may load a scene or destroy this object.
     const std::vector<std::string> methods = calls;
     const std::vector<rw::ObjectRef> targets = callTargets;
-    for (size_t i = 0; i < methods.size() && i < targets.size(); ++i) rw::callBound(w, targets[i], methods[i], arg, who);
+    for (size_t i = 0; i < methods.size() && i < targets.size(); ++i)
+        rw::callBound(w, targets[i], methods[i], arg, who);
 }

@@ -15,9 +15,9 @@ public:
 
     std::vector<rw::ObjectRef> hide;
     std::vector<rw::ObjectRef> show;
-    std::vector<std::string> calls;         ///< method names, one per entry of callTargets
+    std::vector<std::string> calls;  ///< method names, one per entry of callTargets
     std::vector<rw::ObjectRef> callTargets;
-    bool runAtStart = false;                ///< also run once at the first frame
+    bool runAtStart = false;  ///< also run once at the first frame
 
     void start() override;
     /// Hides, shows, then calls each method with `arg` (the pressing button's argument).

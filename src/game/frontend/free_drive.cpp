@@ -39,12 +39,14 @@ void FreeDrive::describe(rw::TypeBuilder<FreeDrive>& t) {
             report.breach("vehicles needs 4 entries (choices 1 to 4), it has " + std::to_string(f.vehicles.size()));
         for (size_t i = 0; i < f.vehicles.size(); ++i) {
             const rw::GameObject* v = f.world().get(f.vehicles[i]);
-            if (!v) report.breach("vehicles[" + std::to_string(i) + "] is not set");
+            if (!v)
+                report.breach("vehicles[" + std::to_string(i) + "] is not set");
             else if (!v->getComponent<rw::VehicleController>())
                 report.breach("vehicles[" + std::to_string(i) + "] '" + v->name() + "' has no VehicleController");
         }
         const rw::GameObject* cam = f.world().get(f.chaseCamera);
-        if (cam && !cam->getComponent<rw::ChaseCamera>()) report.breach("chaseCamera '" + cam->name() + "' has no ChaseCamera");
+        if (cam && !cam->getComponent<rw::ChaseCamera>())
+            report.breach("chaseCamera '" + cam->name() + "' has no ChaseCamera");
     });
 }
 

@@ -17,12 +17,12 @@ public:
     static void describe(rw::TypeBuilder<MainMenu>& t);
 
     rw::ObjectRef Policy_Panel;
-    bool isMainMenu = false;              ///< false while the policy panel is open; nothing reads it
-    std::vector<rw::ObjectRef> menuPanel;  ///< at least 3; entries 0..2 switch together and carry sprites
-    std::vector<rw::ObjectRef> bgs;        ///< at least 1; entry 0 carries a sprite
-    std::vector<rw::ObjectRef> quit_Panel; ///< at least 5; entries 1..4 carry sprites
-    int truck_num = 1;                     ///< carousel position, 1..4
-    int current_Screen = 1;                ///< 1 while the menu is in front; the back key acts only then
+    bool isMainMenu = false;                ///< false while the policy panel is open; nothing reads it
+    std::vector<rw::ObjectRef> menuPanel;   ///< at least 3; entries 0..2 switch together and carry sprites
+    std::vector<rw::ObjectRef> bgs;         ///< at least 1; entry 0 carries a sprite
+    std::vector<rw::ObjectRef> quit_Panel;  ///< at least 5; entries 1..4 carry sprites
+    int truck_num = 1;                      ///< carousel position, 1..4
+    int current_Screen = 1;                 ///< 1 while the menu is in front; the back key acts only then
 
     /// The carousel moves this far per step, in world units.
     static constexpr float kCarouselStep = 14;

@@ -15,7 +15,7 @@
 namespace {
 constexpr const char* kWho = "MenuController";
 constexpr int kLockedLevels = 7;
-}
+}  // namespace
 
 void MenuController::describe(rw::TypeBuilder<MenuController>& t) {
     t.field("levelPanel", &MenuController::levelPanel)
@@ -38,7 +38,8 @@ void MenuController::describe(rw::TypeBuilder<MenuController>& t) {
         .needsRef("menupannel");
     t.check([](const MenuController& m, rw::ContractReport& report) {
         if (m.levellocked.size() != size_t(kLockedLevels))
-            report.breach("levellocked needs 7 overlays (levels 2 to 8), it has " + std::to_string(m.levellocked.size()));
+            report.breach("levellocked needs 7 overlays (levels 2 to 8), it has " +
+                          std::to_string(m.levellocked.size()));
         for (size_t i = 0; i < m.levellocked.size(); ++i)
             if (!m.world().get(m.levellocked[i])) report.breach("levellocked[" + std::to_string(i) + "] is not set");
     });

@@ -20,7 +20,7 @@ public:
     static constexpr const char* trackScene = "Track";
 
     rw::ObjectRef levelPanel;
-    rw::ObjectRef busselection_panel;       ///< assigned in the scene; nothing here uses it
+    rw::ObjectRef busselection_panel;        ///< assigned in the scene; nothing here uses it
     std::vector<rw::ObjectRef> levellocked;  ///< 7 overlays: entry 0 for level 2 ... entry 6 for level 8
     std::vector<rw::ObjectRef> bus_Locked;   ///< assigned in the scene; nothing here uses it
     rw::ObjectRef menupannel;

@@ -20,7 +20,7 @@ public:
     rw::ObjectRef blackTexture;  ///< a full-screen UiImage behind the prompt; it blocks touches only while shown
     rw::ObjectRef rateUsPopUp;
     bool isCounterBased = false;
-    std::string rateUsLink;      ///< declared for the scene; the store address comes from the link settings
+    std::string rateUsLink;  ///< declared for the scene; the store address comes from the link settings
     int afterHowMuchIteration = 4;
     /// Starts to skip before the next automatic prompt; shared by every prompt, for the process only.
     static int iterationCounter;

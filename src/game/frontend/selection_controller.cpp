@@ -31,7 +31,8 @@ void SelectionController::describe(rw::TypeBuilder<SelectionController>& t) {
         const rw::World& w = s.world();
         if (const rw::GameObject* next = w.get(s.Next)) {
             if (!next->getComponent<rw::UiButton>()) report.breach("Next '" + next->name() + "' has no UiButton");
-            if (!next->getComponent<ScaleBtnEffect>()) report.breach("Next '" + next->name() + "' has no ScaleBtnEffect");
+            if (!next->getComponent<ScaleBtnEffect>())
+                report.breach("Next '" + next->name() + "' has no ScaleBtnEffect");
         }
         const rw::GameObject* container = w.get(s.LevelContainer);
         if (!container) return;
@@ -43,7 +44,8 @@ void SelectionController::describe(rw::TypeBuilder<SelectionController>& t) {
             const rw::GameObject* button = w.get(children[i]);
             if (!button) continue;
             const auto* ui = button->getComponent<rw::UiButton>();
-            if (!ui) report.breach("level button '" + button->name() + "' has no UiButton");
+            if (!ui)
+                report.breach("level button '" + button->name() + "' has no UiButton");
             else if (ui->onClick == "levelSetting" && ui->onClickArg != int(i) + 1)
                 report.breach("level button '" + button->name() + "' picks level " + std::to_string(ui->onClickArg) +
                               " but is button " + std::to_string(i + 1));

@@ -21,11 +21,11 @@ public:
     static constexpr int kPlayScene = 2;
     static constexpr float kTimeToLoad = 2;
 
-    rw::ObjectRef levelsRect;                      ///< the panel of the level grid
-    rw::ObjectRef LevelContainer;                  ///< its children are the level buttons, level 1 first
+    rw::ObjectRef levelsRect;                          ///< the panel of the level grid
+    rw::ObjectRef LevelContainer;                      ///< its children are the level buttons, level 1 first
     std::vector<rw::Weak<rw::UiButton>> LevelButtons;  ///< filled at the first frame
-    std::vector<rw::ObjectRef> highlighterImg;     ///< entry n-1 highlights level n
-    rw::ObjectRef Next;                            ///< a UiButton with a ScaleBtnEffect that runs while armed
+    std::vector<rw::ObjectRef> highlighterImg;         ///< entry n-1 highlights level n
+    rw::ObjectRef Next;                                ///< a UiButton with a ScaleBtnEffect that runs while armed
     bool LevelBtnClicked = false;
     bool loadingIsActive = false;
 

@@ -56,7 +56,9 @@ void SelectionScene::start() {
             rw::log::error("{}: no active tile 'Level{}'", kWho, n);
             continue;
         }
-        tweens->moveTo(*tile, {{"x", tileTargetX(n)}, {"time", 0.5f}, {"easetype", "easeOutElastic"}, {"delay", 0.25f * float(n)}});
+        tweens->moveTo(
+            *tile,
+            {{"x", tileTargetX(n)}, {"time", 0.5f}, {"easetype", "easeOutElastic"}, {"delay", 0.25f * float(n)}});
     }
 }
 

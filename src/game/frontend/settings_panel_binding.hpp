@@ -11,10 +11,10 @@ class SettingsPanelBinding : public rw::Component {
 public:
     static void describe(rw::TypeBuilder<SettingsPanelBinding>& t);
 
-    rw::ObjectRef MusicToggle;      ///< objects with a UiToggle
+    rw::ObjectRef MusicToggle;  ///< objects with a UiToggle
     rw::ObjectRef SoundToggle;
     rw::ObjectRef VibrationToggle;
-    rw::ObjectRef SoundsSlider;     ///< objects with a UiSlider
+    rw::ObjectRef SoundsSlider;  ///< objects with a UiSlider
     rw::ObjectRef MusicSlider;
 
     void onEnable() override;

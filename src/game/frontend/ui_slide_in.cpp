@@ -1,9 +1,9 @@
 #include "game/frontend/ui_slide_in.hpp"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <spdlog/fmt/fmt.h>
 
 #include "platform/core/engine.hpp"
 #include "platform/device/device.hpp"
@@ -18,7 +18,8 @@ void UI_SlideIn::describe(rw::TypeBuilder<UI_SlideIn>& t) {
     t.check([](const UI_SlideIn& s, rw::ContractReport& report) {
         if (!s.gameObject().getComponent<rw::UiRect>()) report.breach("the panel has no UiRect to slide");
         if (!(s.smooth > 0))
-            report.breach(fmt::format("smooth must be above 0 (it is {:g}): the panel would stay off the screen", s.smooth));
+            report.breach(
+                fmt::format("smooth must be above 0 (it is {:g}): the panel would stay off the screen", s.smooth));
     });
 }
 
@@ -36,7 +37,8 @@ rw::Vec2 UI_SlideIn::screenSize() const {
         pixels = {float(device->screenWidth()), float(device->screenHeight())};
     // The anchored position is in canvas units, so one screen is the screen's size in those units.
     const rw::UiCanvas* canvas = nullptr;
-    for (const rw::GameObject* o = &gameObject(); o && !canvas; o = o->parent()) canvas = o->getComponent<rw::UiCanvas>();
+    for (const rw::GameObject* o = &gameObject(); o && !canvas; o = o->parent())
+        canvas = o->getComponent<rw::UiCanvas>();
     if (pixels.x <= 0 || pixels.y <= 0) return canvas ? canvas->referenceResolution : rw::Vec2{1280, 720};
     return canvas ? canvas->size(pixels) : pixels;
 }
@@ -53,10 +55,18 @@ void UI_SlideIn::place() {
 void UI_SlideIn::OpenWindow() {
     const rw::Vec2 screen = screenSize();
     switch (slideType) {
-    case SlideType::FromBottom: startingPosition.y -= screen.y; break;
-    case SlideType::FromTop: startingPosition.y += screen.y; break;
-    case SlideType::FromLeft: startingPosition.x -= screen.x; break;
-    case SlideType::FromRight: startingPosition.x += screen.x; break;
+    case SlideType::FromBottom:
+        startingPosition.y -= screen.y;
+        break;
+    case SlideType::FromTop:
+        startingPosition.y += screen.y;
+        break;
+    case SlideType::FromLeft:
+        startingPosition.x -= screen.x;
+        break;
+    case SlideType::FromRight:
+        startingPosition.x += screen.x;
+        break;
     }
     place();
 }

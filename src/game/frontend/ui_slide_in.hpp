@@ -15,9 +15,9 @@ public:
     static void describe(rw::TypeBuilder<UI_SlideIn>& t);
 
     SlideType slideType = SlideType::FromBottom;
-    rw::Weak<rw::UiRect> rectObject;   ///< the panel's own rectangle, taken when the component is created
-    rw::Vec2 anchoredPosition{0};      ///< where the panel rests: its anchored position when created
-    rw::Vec2 startingPosition{0};      ///< where it is now
+    rw::Weak<rw::UiRect> rectObject;  ///< the panel's own rectangle, taken when the component is created
+    rw::Vec2 anchoredPosition{0};     ///< where the panel rests: its anchored position when created
+    rw::Vec2 startingPosition{0};     ///< where it is now
     /// Share of the smooth step taken each frame. At 0 the panel would never move: scenes must set it
     /// above 0 (the scene check refuses 0).
     float smooth = 0;

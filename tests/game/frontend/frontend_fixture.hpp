@@ -3,7 +3,8 @@
 // menus, the selections, the play scene and the track use; the tween, audio (null device), physics and 2D
 // screen systems with the UI toolkit; an in-memory preference store; a device whose network is forced and
 // whose link opener is a program that does not exist (links are seen in the log, nothing is started); the
-// input state; the shipped link settings. No ads SDK: the ad manager waits offline, as without a network. Scenes come from content/ (the real ones) or from YAML text.
+// input state; the shipped link settings. No ads SDK: the ad manager waits offline, as without a network. Scenes come
+// from content/ (the real ones) or from YAML text.
 #include <gtest/gtest.h>
 
 #include <filesystem>

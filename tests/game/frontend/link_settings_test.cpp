@@ -34,7 +34,8 @@ TEST(LinkSettings, ShippedFileLoadsWhole) {
     auto links = LinkSettings::load(LinkSettings::pathIn(contentRoot()), &error);
     ASSERT_TRUE(links) << error;
     EXPECT_EQ(links->privacyPolicy.substr(links->privacyPolicy.size() - 19), "privacy-policy.html");
-    EXPECT_EQ(links->developerPage.find("/store/apps/developer?id="), std::string("https://store.roadwright.example").size());
+    EXPECT_EQ(links->developerPage.find("/store/apps/developer?id="),
+              std::string("https://store.roadwright.example").size());
     EXPECT_EQ(links->storeIdentifier, "org.roadwright.game");
 }
 
@@ -46,13 +47,22 @@ TEST(LinkSettings, AddressesOfAForbiddenSchemeAreRefusedWithTheirLine) {
     const std::vector<Case> cases = {
         {kGood, ""},
         {replaced("privacyPolicy", "\"http://dev.example/privacy-policy.html\""), ""},
-        {replaced("privacyPolicy", "\"file://localhost/etc/passwd\""), "links.yaml:4: 'privacyPolicy' address 'file://localhost/etc/passwd' is refused: scheme 'file' is not allowed"},
-        {replaced("privacyPolicy", "\"file:///etc/passwd\""), "links.yaml:4: 'privacyPolicy' address 'file:///etc/passwd' is refused: it is not of the form scheme://host"},
-        {replaced("developerPage", "\"javascript://alert(1)\""), "links.yaml:2: 'developerPage' address 'javascript://alert(1)' is refused: scheme 'javascript' is not allowed"},
-        {replaced("storeAddress", "\"market://details\""), "links.yaml:1: 'storeAddress' address 'market://details' is refused: scheme 'market' is not allowed"},
-        {replaced("moreGames", "\"ftp://store.example/x\""), "links.yaml:3: 'moreGames' address 'ftp://store.example/x' is refused: scheme 'ftp' is not allowed"},
-        {replaced("moreGames", "store.example/search"), "links.yaml:3: 'moreGames' address 'store.example/search' is refused: it is not of the form scheme://host"},
-        {replaced("storeIdentifier", "\"org.example;rm -rf\""), "links.yaml:5: 'storeIdentifier' is not a store identifier: 'org.example;rm -rf'"},
+        {replaced("privacyPolicy", "\"file://localhost/etc/passwd\""),
+         "links.yaml:4: 'privacyPolicy' address 'file://localhost/etc/passwd' is refused: scheme 'file' is not "
+         "allowed"},
+        {replaced("privacyPolicy", "\"file:///etc/passwd\""),
+         "links.yaml:4: 'privacyPolicy' address 'file:///etc/passwd' is refused: it is not of the form scheme://host"},
+        {replaced("developerPage", "\"javascript://alert(1)\""),
+         "links.yaml:2: 'developerPage' address 'javascript://alert(1)' is refused: scheme 'javascript' is not "
+         "allowed"},
+        {replaced("storeAddress", "\"market://details\""),
+         "links.yaml:1: 'storeAddress' address 'market://details' is refused: scheme 'market' is not allowed"},
+        {replaced("moreGames", "\"ftp://store.example/x\""),
+         "links.yaml:3: 'moreGames' address 'ftp://store.example/x' is refused: scheme 'ftp' is not allowed"},
+        {replaced("moreGames", "store.example/search"),
+         "links.yaml:3: 'moreGames' address 'store.example/search' is refused: it is not of the form scheme://host"},
+        {replaced("storeIdentifier", "\"org.example;rm -rf\""),
+         "links.yaml:5: 'storeIdentifier' is not a store identifier: 'org.example;rm -rf'"},
         {replaced("storeIdentifier", "\".\""), "links.yaml:5: 'storeIdentifier' is not a store identifier: '.'"},
         {kGood + "homePage: \"https://x.example\"\n", "links.yaml:6: unknown setting 'homePage'"},
         {replaced("storeAddress", "[a, b]"), "links.yaml:1: 'storeAddress' wants a single text value"},
@@ -96,7 +106,8 @@ TEST(MenuScenes, SpriteMenusTakeIndexesZeroAndOne) {
     EXPECT_EQ(fileOf(1), "LevelSelectionSprite.yaml as LevelSelection");
 
     std::vector<rw::SceneEntry> lacking{{0, "MainMenu", "a.yaml"}, {1, "LevelSelection", "b.yaml"}};
-    EXPECT_EQ(MenuScenes::useSpriteMenus(lacking).value_or(""), "--menu sprite: the build list has no scene 'MainMenuSprite'");
+    EXPECT_EQ(MenuScenes::useSpriteMenus(lacking).value_or(""),
+              "--menu sprite: the build list has no scene 'MainMenuSprite'");
     EXPECT_EQ(lacking[0].path, "a.yaml") << "nothing changes on a refusal";
 }
 

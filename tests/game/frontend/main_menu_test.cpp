@@ -1,7 +1,8 @@
 // The sprite menu (content/scenes/MainMenuSprite.yaml): the buttons' fly-in, the carousel's bounds, the
 // vehicle picks and Play, the quit panel on the back key, the policy panel and the links.
-#include "frontend_fixture.hpp"
 #include "game/frontend/main_menu.hpp"
+
+#include "frontend_fixture.hpp"
 #include "platform/sprites/sprite.hpp"
 
 namespace fronttest {
@@ -47,9 +48,9 @@ TEST_F(SpriteMenu, CarouselStaysWithinItsFourPlaces) {
     };
     // Four right presses move it three times; at either end a press changes nothing.
     const std::vector<Step> steps = {
-        {"leftArrow", 1, 0},       {"rightArrow", 2, -14}, {"rightArrow", 3, -28}, {"rightArrow", 4, -42},
-        {"rightArrow", 4, -42},    {"leftArrow", 3, -28},  {"leftArrow", 2, -14},  {"leftArrow", 1, 0},
-        {"leftArrow", 1, 0},
+        {"leftArrow", 1, 0},    {"rightArrow", 2, -14}, {"rightArrow", 3, -28},
+        {"rightArrow", 4, -42}, {"rightArrow", 4, -42}, {"leftArrow", 3, -28},
+        {"leftArrow", 2, -14},  {"leftArrow", 1, 0},    {"leftArrow", 1, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.arrow) + " to " + std::to_string(s.position));
@@ -144,7 +145,8 @@ TEST_F(SpriteMenu, PolicyPanelUntilAcceptedOrVisited) {
 TEST_F(SpriteMenu, RateOpensTheDevelopersPage) {
     openMenu();
     g.tap("BtnRate");
-    EXPECT_EQ(g.logged("MainMenu: opening https://store.roadwright.example/store/apps/developer?id=Roadwright+Works"), 1);
+    EXPECT_EQ(g.logged("MainMenu: opening https://store.roadwright.example/store/apps/developer?id=Roadwright+Works"),
+              1);
 }
 
 }  // namespace

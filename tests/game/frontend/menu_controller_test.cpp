@@ -1,8 +1,9 @@
 // The free-drive menu: its own keys, the lock overlays, picks by the pressed button's name, the load of
 // "Track" and the drive there, its links and its quit question.
+#include "game/frontend/menu_controller.hpp"
+
 #include "frontend_fixture.hpp"
 #include "game/frontend/free_drive.hpp"
-#include "game/frontend/menu_controller.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/vehicle/chase_camera.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
@@ -34,7 +35,12 @@ TEST(FreeDriveMenu, WritesItsKeysAndLocksTheLevelsAbove) {
     const std::vector<Case> cases = {
         {"first start", {}, 1, 1, 1},
         {"levelLocked 4", [](rw::KeyValueStore& s) { s.setInt("levelLocked", 4); }, 4, 1, 4},
-        {"levelLocked 8, Metrobuss 3", [](rw::KeyValueStore& s) { s.setInt("levelLocked", 8); s.setInt("Metrobuss", 3); }, 8, 3, 8},
+        {"levelLocked 8, Metrobuss 3",
+         [](rw::KeyValueStore& s) {
+             s.setInt("levelLocked", 8);
+             s.setInt("Metrobuss", 3);
+         },
+         8, 3, 8},
         {"Metrobuss 9 is kept as stored", [](rw::KeyValueStore& s) { s.setInt("Metrobuss", 9); }, 1, 9, 1},
     };
     for (const Case& c : cases) {
@@ -163,9 +169,13 @@ TEST(FreeDriveMenu, LinksQuitAndPanels) {
     Game g;
     openFreeDrive(g);
     g.tap("MoreGamesBtn");
-    EXPECT_EQ(g.logged("MenuController: opening https://store.roadwright.example/store/search?q=Roadwright+Works&hl=en"), 1);
+    EXPECT_EQ(
+        g.logged("MenuController: opening https://store.roadwright.example/store/search?q=Roadwright+Works&hl=en"), 1);
     g.tap("RateFreeBtn");
-    EXPECT_EQ(g.logged("MenuController: opening https://store.roadwright.example/store/apps/details?id=org.roadwright.game&hl=en"), 1);
+    EXPECT_EQ(
+        g.logged(
+            "MenuController: opening https://store.roadwright.example/store/apps/details?id=org.roadwright.game&hl=en"),
+        1);
     g.tap("FreeDrivePanel/FreeDriveBox/BackBtn");
     EXPECT_FALSE(g.active("FreeDrivePanel"));
     EXPECT_TRUE(g.active("MenuPanel"));
@@ -178,8 +188,9 @@ TEST(FreeDriveMenu, LinksQuitAndPanels) {
 
 TEST(FreeDriveMenu, LoadRoutineEndsWhenTheSceneIsIn) {
     Game g;
-    g.openText("objects:\n  - name: Menu\n    components: [{type: MenuController, levelPanel: Menu, menupannel: Menu}]\n",
-               0, "Menu");
+    g.openText(
+        "objects:\n  - name: Menu\n    components: [{type: MenuController, levelPanel: Menu, menupannel: Menu}]\n", 0,
+        "Menu");
     g.openText("objects:\n  - name: FirstLevel\n", 5, "level1");
     g.open(0);
     auto* menu = g.object("Menu").getComponent<MenuController>();

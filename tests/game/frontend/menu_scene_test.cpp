@@ -27,9 +27,7 @@ protected:
     }
     M_Controller& menu() { return *M_Controller::instance.get(); }
     rw::AudioSystem& audio() { return *g.engine.system<rw::AudioSystem>(); }
-    bool musicPlaying() {
-        return g.object("MainMenuMusic").getComponent<rw::AudioSource>()->isPlaying();
-    }
+    bool musicPlaying() { return g.object("MainMenuMusic").getComponent<rw::AudioSource>()->isPlaying(); }
     /// The state of a returning player who answered everything (the music off unless asked for: making the
     /// menu music takes a while).
     void answeredBefore(bool music = false) {
@@ -204,7 +202,9 @@ TEST_F(MenuScene, LinksOpenTheShippedAddressesThroughTheDevice) {
     answeredBefore();
     openMenu();
     g.tap("RateBtn");
-    EXPECT_EQ(g.logged("M_Controller: opening https://store.roadwright.example/store/apps/details?id=org.roadwright.game"), 1);
+    EXPECT_EQ(
+        g.logged("M_Controller: opening https://store.roadwright.example/store/apps/details?id=org.roadwright.game"),
+        1);
     g.tap("PrivacyBtn");
     g.seconds(1);
     g.store.setInt("Privacy", 0);

@@ -60,7 +60,10 @@ TEST_F(RateUs, RatingIsForGoodAndOpensTheStorePage) {
     EXPECT_FLOAT_EQ(g.engine.time().timeScale, 1);
     EXPECT_EQ(g.store.getInt(RateUsScript::ratedKey), 1);
     EXPECT_FALSE(g.active("Popup"));
-    EXPECT_EQ(g.logged("RateUsScript: opening https://store.roadwright.example/store/apps/details?id=org.roadwright.game&hl=en"), 1);
+    EXPECT_EQ(
+        g.logged(
+            "RateUsScript: opening https://store.roadwright.example/store/apps/details?id=org.roadwright.game&hl=en"),
+        1);
     EXPECT_TRUE(shownAt(6).empty());
     // A new process starts its counter again; the store still says rated.
     RateUsScript::iterationCounter = 2;

@@ -14,14 +14,14 @@ TEST(ContentScenes, EveryScenePassesTheContentCheck) {
     rw::Engine types;
     registerAllTypes(types);
     registerAdsComponents(types.types());
-    const auto lines = rw::checkScenes(rw::readBuildList(rw::buildListPath(contentRoot())), types.types(),
-                                       [&](rw::Engine& scratch) {
-                                           scratch.provide(&store);
-                                           scratch.provide(&device);
-                                           scratch.provide(&input);
-                                           scratch.provide(&*links);
-                                           addSystemsAndTypes(scratch, {320, 180});
-                                       });
+    const auto lines =
+        rw::checkScenes(rw::readBuildList(rw::buildListPath(contentRoot())), types.types(), [&](rw::Engine& scratch) {
+            scratch.provide(&store);
+            scratch.provide(&device);
+            scratch.provide(&input);
+            scratch.provide(&*links);
+            addSystemsAndTypes(scratch, {320, 180});
+        });
     for (const std::string& line : lines) ADD_FAILURE() << line;
 }
 

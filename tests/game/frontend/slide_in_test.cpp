@@ -33,14 +33,10 @@ TEST(SlideIn, EnablingJumpsOneScreenOffThenEachFrameTakesTheSameShareOfTheGap) {
     };
     // smooth 0.5 is the midpoint of the smooth step: half the gap each frame.
     const std::vector<Case> cases = {
-        {"FromBottom", 1, {100, 50 - 720}, {100, 50}},
-        {"FromTop", 1, {100, 50 + 720}, {100, 50}},
-        {"FromLeft", 1, {100 - 1280, 50}, {100, 50}},
-        {"FromRight", 1, {100 + 1280, 50}, {100, 50}},
-        {"FromBottom", 0.5f, {100, 50 - 720}, {100, 50 - 360}},
-        {"FromRight", 0.5f, {100 + 1280, 50}, {100 + 640, 50}},
-        {"FromTop", 0, {100, 50 + 720}, {100, 50 + 720}},
-        {"FromLeft", 0, {100 - 1280, 50}, {100 - 1280, 50}},
+        {"FromBottom", 1, {100, 50 - 720}, {100, 50}},          {"FromTop", 1, {100, 50 + 720}, {100, 50}},
+        {"FromLeft", 1, {100 - 1280, 50}, {100, 50}},           {"FromRight", 1, {100 + 1280, 50}, {100, 50}},
+        {"FromBottom", 0.5f, {100, 50 - 720}, {100, 50 - 360}}, {"FromRight", 0.5f, {100 + 1280, 50}, {100 + 640, 50}},
+        {"FromTop", 0, {100, 50 + 720}, {100, 50 + 720}},       {"FromLeft", 0, {100 - 1280, 50}, {100 - 1280, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " smooth " + std::to_string(c.smooth));
@@ -122,7 +118,8 @@ TEST(SlideIn, TheSceneCheckRefusesAPanelThatWouldNeverArrive) {
         registerAllTypes(scratch);
         const auto lines = rw::checkScenes({{0, "Panel", path}}, scratch.types());
         bool refused = false;
-        for (const std::string& line : lines) refused = refused || line.find("smooth must be above 0") != std::string::npos;
+        for (const std::string& line : lines)
+            refused = refused || line.find("smooth must be above 0") != std::string::npos;
         EXPECT_EQ(refused, c.refused);
         if (c.refused) {
             ASSERT_EQ(lines.size(), 1u);

@@ -11,7 +11,8 @@ namespace {
 /// The lines the script's `state` conditions read, as the state dump prints them.
 app::StateLines stateOf(const rw::Engine& engine) {
     app::StateLines lines;
-    for (const auto& [name, value] : GameManager::Instance().scalarFields()) lines.emplace_back("GameManager." + name, value);
+    for (const auto& [name, value] : GameManager::Instance().scalarFields())
+        lines.emplace_back("GameManager." + name, value);
     lines.emplace_back("Time.timeScale", fmt::format("{}", engine.time().timeScale));
     lines.emplace_back("Scene.active", engine.scenes().active().name);
     lines.emplace_back("Scene.index", std::to_string(engine.scenes().active().index));
