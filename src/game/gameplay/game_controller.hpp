@@ -1,0 +1,158 @@
+#pragma once
+// The play scene's controller, on the scene object "GamePlay".
+//
+//   game_controller.cpp           fields, level set-up, the mission panel and the start of play
+//   game_controller_machine.cpp   the machine buttons, the drill spin and the per-frame countdown check
+//   game_controller_dialogs.cpp   pause, game over, level complete and the actions of their buttons
+//   game_controller_overlay.cpp   the loading overlay between a completed level and the next
+//
+// Everything it touches is found by exact name among active objects at the moment of use, or through the
+// references below; a missing one is reported as an error line and skipped (see SceneLookup).
+#include <string>
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/weak.hpp"
+
+namespace rw {
+class GameObject;
+struct TweenArg;
+}  // namespace rw
+
+class GameController : public rw::Component {
+    RW_COMPONENT(GameController)
+
+public:
+    static void describe(rw::TypeBuilder<GameController>& t);
+
+    /// The dialogs that slide in on their local x axis, shown at x 0.
+    static constexpr const char* kPauseDialog = "PauseDialog";
+    static constexpr const char* kGameOverDialog = "GameOverDialog";
+    static constexpr const char* kLevelCompleteDialog = "LevelCompleteDialog";
+    static constexpr const char* kGameCompleteDialog = "GameCompleteDialog";
+
+    // Class-wide: start false or empty with the process and survive scene loads.
+    static bool drilldown;  ///< the drill is switched on; read and cleared by the drilling points
+    static bool down1;      ///< the arm button was pressed and the arm is not lowered again
+    static bool gameover;
+    static bool levelcomplet;
+    /// The controller of the current play scene; reads as absent once that scene is gone.
+    static rw::Weak<GameController> instance;
+
+    /// Switches the drill off: `drilldown` cleared and the drill sound stopped. Level start does it, and so
+    /// does every drilling point that clears `drilldown`, so a drill left on never spins or sounds on.
+    static void stopDrill();
+
+    // Scene references, in declaration order.
+    rw::ObjectRef dri, cu;
+    bool andHandBrake = false;
+    bool ontime = true;  ///< the countdown's game over may still be shown in this scene
+    rw::ObjectRef canvas;
+    rw::ObjectRef LoadingGO, LoadingTxt, LoadingAddTxt;
+    rw::ObjectRef meter, truc, truckr;
+    float guiWidth = 0;
+    bool isChecked = true;
+    std::vector<rw::ObjectRef> Playerz;    ///< 0: driven with vehicle choice 1 or 2; 1: with 3 or 4
+    std::vector<rw::ObjectRef> levelCars;  ///< body k is shown for vehicle choice k + 1
+    rw::ObjectRef NGUICamera;
+    rw::ObjectRef truck, truck1, truck2, truck3, truck4, truck5, truck6;
+    rw::ObjectRef policeAnimation;
+    rw::ObjectRef car;
+    rw::ObjectRef cambtn;
+    rw::ObjectRef van, van1, van2, van3;
+    rw::ObjectRef box, box2;
+    rw::ObjectRef dril1, dril2, dril3, dril4;
+    rw::ObjectRef box1, boxs, colider1, colider2;
+    rw::ObjectRef balance, balance1, balance2, balance3;
+    bool gamover = false;       ///< the game-over dialog was shown in this scene
+    bool gamecomplete = false;  ///< the level-complete dialog was shown in this scene
+    rw::ObjectRef leve6, leve7, leve8;
+    rw::ObjectRef developroad;
+    rw::ObjectRef leve2;
+    rw::ObjectRef gameoverdialog;
+    rw::ObjectRef levelcomplete;
+    rw::ObjectRef speed, brake, left, right;  ///< the driving HUD
+    rw::ObjectRef man;
+    float speed1 = 0;  ///< drill spin, degrees per second
+    rw::ObjectRef grabber;
+    rw::ObjectRef arrow1, arrow2;
+    rw::ObjectRef mixer;
+    rw::ObjectRef cone, cone1;
+    rw::ObjectRef timer;  ///< the countdown's HUD group
+    std::vector<rw::ObjectRef> popup;  ///< the play scene's dialogs, closed before a scene change
+    rw::ObjectRef CheckInternet, PermissionForAd, youAreRewarded;
+    rw::ObjectRef WatchVideoBtn;
+    bool IsRewardedBtn = false;
+    /// Where `rateus` sends the player: the store's web address, to which the app page's path and query are added.
+    std::string storeAddress;
+
+    void start() override;
+    void update() override;
+
+    // Level set-up and the start of play
+    void GetLevels();
+    void SetLevels();
+    void carControl();
+    void controlSetting();
+    void OnStartLevel();
+    void camController();
+    void okbtn();
+    void DisableDialog();
+
+    // Machine controls
+    void up();
+    void up1();
+    void up2();
+    void down();
+    void drill();
+    void cut();
+    void dumb1();
+    void left1();
+    void hideControls();
+    rw::Routine hideWheel();
+
+    // Pause, level end and dialogs
+    void EnableTimeScale();
+    void DisableTimeScale();
+    void PlayButtonSound();
+    void PauseBtnUp();
+    void ResumeBtnUp();
+    void ShowGameOverDialog();
+    void ShowLevelCompleteDialog();
+    void NextLevelBtnUp();
+    void NextBtnActive();
+    void ShowNewLevelInstructions();
+    void ReplayBtnUp();
+    void MenuBtnUp();
+    void FreeLevelUp();
+    void rateus();
+
+    // The loading overlay before the next level
+    void setLoadingOn();
+    void SetLoadingText();
+    rw::Routine loading();
+
+    /// The HUD marker of the current level while it is played (level 3: by the stage value `i`); -1 outside 1..8.
+    static int levelMarker(int level, int stage);
+    /// The link `rateus` opens for the app `storeIdentifier`.
+    std::string rateUsAddress(const std::string& storeIdentifier) const;
+
+private:
+    rw::GameObject* find(std::string_view name);
+    void setActive(rw::ObjectRef ref, bool active, std::string_view field);
+    void activateLevelObjects(int level);  ///< table A
+    void startMission(int level);          ///< table B
+    void placeTruck(std::string_view name);
+    /// Rotates the named part about one local axis towards `degrees`, easing out, with an optional completion.
+    void turnPart(std::string_view part, const char* axis, float degrees, float seconds, const char* oncomplete);
+    /// Slides a dialog (or the mission panel) to local x, easing out over 0.5 s, with an optional completion.
+    void slideDialog(std::string_view dialog, float x, const char* oncomplete);
+    /// Stops a dialog's slide still under way, so its completion can no longer freeze the game.
+    void stopSlide(std::string_view dialog);
+    void hideToolButtons(int level);
+    void hidePauseButton();
+    void showPauseButton();
+    void leaveThroughLoadingScreen(int scene);
+
+    bool m_reportedNoDrillBit = false;
+};

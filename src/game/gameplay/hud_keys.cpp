@@ -1,0 +1,39 @@
+#include "game/gameplay/hud_keys.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/sprites/sprite.hpp"
+#include "platform/sprites/sprite_button.hpp"
+
+namespace {
+struct KeyedButton {
+    const char* action;
+    const char* button;
+};
+constexpr KeyedButton kButtons[] = {{"raise", "down"}, {"lower", "down"},  {"drill", "dri"},       {"cut", "cut1"},
+                                    {"swing", "left"}, {"tip", "dumb"},    {"pause", "PauseBtn"}, {"camera", "CamBtn"}};
+}  // namespace
+
+void HudKeys::describe(rw::TypeBuilder<HudKeys>& t) {
+    for (const KeyedButton& k : kButtons) t.needsComponentOn(k.button, "SpriteButton");
+}
+
+void HudKeys::update() {
+    const rw::InputState* input = engine().service<rw::InputState>();
+    if (!input) return;
+    // One press per button and frame: "raise" and "lower" pressed together must not undo each other.
+    std::vector<const rw::GameObject*> pressed;
+    for (const KeyedButton& k : kButtons) {
+        if (!m_bindings.pressed(*input, k.action)) continue;
+        rw::GameObject* o = world().find(k.button);
+        auto* button = o ? o->getComponent<rw::SpriteButton>() : nullptr;
+        const auto* sprite = o ? o->getComponent<rw::Sprite>() : nullptr;
+        if (!button || !button->isActiveAndEnabled() || (sprite && !sprite->visible)) continue;
+        if (std::find(pressed.begin(), pressed.end(), o) != pressed.end()) continue;
+        pressed.push_back(o);
+        button->submit();
+    }
+}

@@ -1,0 +1,271 @@
+// Scripted input through the input state and the 2D screen's pointer routing, on the real play scene; and
+// recording a session as a script that replays to the same end.
+#include <string>
+
+#include "app/input_recorder.hpp"
+#include "app/input_script.hpp"
+#include "game/gameplay/gameplay_state.hpp"
+#include "platform/input/input_state.hpp"
+#include "play_scene_fixture.hpp"
+
+namespace {
+
+using app::InputScript;
+using playtest::PlayScene;
+
+/// The state dump's lines, as `--dump-state` prints them.
+app::StateLines stateOf(rw::Engine& engine) {
+    app::StateLines out;
+    for (const auto& [k, v] : GameManager::Instance().scalarFields()) out.emplace_back("GameManager." + k, v);
+    out.emplace_back("Time.timeScale", fmt::format("{}", engine.time().timeScale));
+    out.emplace_back("Scene.active", engine.scenes().active().name);
+    for (auto& line : gameplayStateLines(engine.world())) out.push_back(line);
+    return out;
+}
+
+/// The app's frame: devices read (here: nothing), the script acts, the 2D screen gets the pointers, the frame.
+struct Player {
+    explicit Player(PlayScene& s) : scene(s) { s.engine.provide(&input); }
+    ~Player() { scene.engine.provide<rw::InputState>(nullptr); }
+
+    InputScript::Status play(InputScript& script, double maxSeconds = 120) {
+        auto state = [this] { return stateOf(scene.engine); };
+        for (double t = 0; t < maxSeconds; t += playtest::kFrame) {
+            input.beginFrame();
+            const InputScript::Status st = script.step(scene.engine, input, state);
+            if (st != InputScript::Status::Running) return st;
+            frame();
+        }
+        return InputScript::Status::Running;
+    }
+    void frame() {
+        if (recorder) recorder->observe(scene.engine, input);
+        scene.engine.system<rw::Screen2D>()->setInput(app::screenInputOf(input));
+        scene.engine.frame(playtest::kFrame);
+    }
+
+    PlayScene& scene;
+    rw::InputState input;
+    app::InputRecorder* recorder = nullptr;
+};
+
+InputScript parse(const std::string& text) {
+    std::string error;
+    auto script = InputScript::parse(text, "test.yaml", error);
+    if (!script) throw std::runtime_error(error);
+    return *script;
+}
+
+const char* kPauseAndResume = R"(# dismiss the mission panel, pause, look, resume
+- click: {handler: okbtn}
+- wait_until: {state: {GameManager.b_IsTimeEnable: true}, timeout: 3}
+- click: PauseBtn
+- wait_until: {state: {Time.timeScale: 0}}
+- expect: {Dialog.PauseDialog: open, GameManager.b_IsDialogOpened: true, Dialog.GameOverDialog: closed}
+- wait: 1
+- click: ResumeBtn
+- expect: {Time.timeScale: 1}
+- wait_until: {inactive: LoadingPanel}
+)";
+
+TEST(InputScript, DismissesThePanelPausesChecksTheTimeScaleAndResumes) {
+    PlayScene s({3, 1, 1, true});
+    Player player(s);
+    InputScript script = parse(kPauseAndResume);
+    ASSERT_EQ(player.play(script), InputScript::Status::Done) << script.error();
+    EXPECT_EQ(s.timeScale(), 1);
+    EXPECT_FALSE(s.gm().b_IsDialogOpened);
+    EXPECT_TRUE(s.gm().b_IsTimeEnable);
+    // A second of play was frozen: the countdown lost only the time around it.
+    EXPECT_NEAR(s.gm().f_Munites * 60 + s.gm().f_Seconds + s.gm().f_Miliseconds / 100, 85 - 0.7, 0.3);
+}
+
+TEST(InputScript, AFailedExpectOrATimedOutStepNamesItsLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"- wait: 0.1\n- expect: {Time.timeScale: 0}\n", "test.yaml:2: expected Time.timeScale = 0, found 1"},
+        {"\n- click: {name: PauseBtn, timeout: 0.5}\n",
+         "test.yaml:2: no visible, clickable button 'PauseBtn' (timed out after 0.5 s)"},
+        {"- wait_until: {active: PauseDialogue, timeout: 0.2}\n",
+         "test.yaml:1: no active object 'PauseDialogue' (timed out after 0.2 s)"},
+        {"- expect: {Time.timeScal: 1}\n", "test.yaml:1: no state field 'Time.timeScal' (see --dump-state)"},
+        {"- wait_until: {state: {Dialog.PauseDialog: open}, timeout: 0.5}\n",
+         "test.yaml:1: waiting for Dialog.PauseDialog = open, found closed (timed out after 0.5 s)"},
+        {"- drive_to: {x: 0, z: 0, timeout: 1}\n", "test.yaml:1: not within 3 m of (0, 0) (timed out after 1 s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        PlayScene s({1, 1, 1, true});
+        Player player(s);
+        InputScript script = parse(c.script);
+        EXPECT_EQ(player.play(script, 5), InputScript::Status::Failed);
+        EXPECT_EQ(script.error(), c.error);
+    }
+}
+
+TEST(InputScript, AHiddenOrCoveredButtonCannotBeClicked) {
+    PlayScene s({1, 1, 1, true});
+    Player player(s);
+    // The pause button is hidden (its button still works) until play starts; then covered by the pause dialog.
+    InputScript hidden = parse("- click: {name: PauseBtn, timeout: 0.3}\n");
+    EXPECT_EQ(player.play(hidden, 2), InputScript::Status::Failed);
+    InputScript covered = parse(
+        "- click: {handler: okbtn}\n- wait: 0.7\n- click: PauseBtn\n- wait: 0.7\n"
+        "- click: {handler: up, timeout: 0.3}\n");
+    s.engine.world().find("down")->getComponent<rw::Sprite>()->show();
+    EXPECT_EQ(player.play(covered, 5), InputScript::Status::Failed);
+    EXPECT_EQ(covered.error(), "test.yaml:5: no visible, clickable button bound to up (timed out after 0.3 s)");
+}
+
+TEST(InputScript, KeysAreHeldForTheirTimeWhileTheScriptGoesOn) {
+    PlayScene s({1, 1, 1, true});
+    Player player(s);
+    InputScript script = parse("- key: {name: W, hold: 0.5}\n- wait: 0.2\n");
+    std::vector<bool> down;
+    auto state = [&] { return stateOf(s.engine); };
+    for (int f = 0; f < 60 && script.step(s.engine, player.input, state) == InputScript::Status::Running; ++f) {
+        down.push_back(player.input.keyDown("W"));
+        player.input.beginFrame();
+        player.frame();
+    }
+    EXPECT_TRUE(down.front());
+    EXPECT_NEAR(double(std::count(down.begin(), down.end(), true)) * playtest::kFrame, 0.5, 0.05);
+    EXPECT_FALSE(player.input.keyDown("W"));
+}
+
+TEST(InputScript, DrivesThePlayersVehicleToAPoint) {
+    PlayScene s({1, 1, 1, true});
+    Player player(s);
+    const rw::Vec3 start = s.object("Model_Trucks_Flatbed").position();
+    InputScript script = parse(
+        "- click: {handler: okbtn}\n- wait: 0.6\n"
+        "- drive_to: {x: 490, z: -135, within: 4, timeout: 40}\n");
+    ASSERT_EQ(player.play(script), InputScript::Status::Done) << script.error();
+    const rw::Vec3 at = s.object("Model_Trucks_Flatbed").position();
+    EXPECT_LT(glm::distance(rw::Vec2(at.x, at.z), rw::Vec2(490, -135)), 4.5f);
+    EXPECT_GT(glm::distance(at, start), 20);
+    EXPECT_GT(s.object("Model_Trucks_Flatbed").up().y, 0.9f);  // on its wheels
+}
+
+TEST(InputScript, KeysAndPedalsAreThePlayersHands) {
+    PlayScene s({1, 1, 1, true});
+    Player player(s);
+    const rw::Vec3 start = s.object("Model_Trucks_Flatbed").position();
+    // The accelerator pedal held for two seconds moves the truck ahead; the pause key opens the pause dialog.
+    InputScript script = parse(
+        "- click: {handler: okbtn}\n- wait: 0.6\n- click: {name: Accelerator, hold: 2}\n- wait: 2.5\n"
+        "- key: P\n- wait_until: {state: {Time.timeScale: 0}, timeout: 2}\n- expect: {Dialog.PauseDialog: open}\n");
+    ASSERT_EQ(player.play(script), InputScript::Status::Done) << script.error();
+    const rw::Vec3 moved = s.object("Model_Trucks_Flatbed").position() - start;
+    EXPECT_GT(moved.z, 2);
+    EXPECT_LT(std::abs(moved.x), 1);
+}
+
+TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"- wait: 1\n- jump: 2\n", "f.yaml:2: unknown step 'jump' (wait, wait_until, click, key, drive_to, expect)"},
+        {"- wait: soon\n", "f.yaml:1: wait: expected a number, found 'soon'"},
+        {"- wait: -1\n", "f.yaml:1: wait: seconds cannot be negative (-1)"},
+        {"- click: {name: A, handler: b}\n", "f.yaml:1: click: give either name or handler"},
+        {"- click: {name: A\n", "f.yaml:1: expected '}', found the end of the line"},
+        {"- expect: {a: 1, a: 2}\n", "f.yaml:1: 'a' is given twice"},
+        {"- wait_until: {active: A, inactive: B}\n", "f.yaml:1: wait_until: give exactly one of active, inactive and state"},
+        {"- drive_to: {x: 1}\n", "f.yaml:1: drive_to: needs x and z"},
+        {"- key: {name: W, hold: 1, speed: 2}\n", "f.yaml:1: key: unknown key 'speed'"},
+        {"wait: 1\n", "f.yaml:1: expected '-', found 'w'"},
+        {"- click: {name: A} now\n", "f.yaml:1: unexpected text after the step, found 'n'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::parse(c.text, "f.yaml", error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+    std::string error;
+    auto ok = InputScript::parse("# a comment\n\n- click: \"Model_Trucks_Flatbed 3 (1)\"  # quoted\n"
+                                 "- expect: {GameManager.i: 1, \"Dialog.A\": open}\n",
+                                 "f.yaml", error);
+    ASSERT_TRUE(ok) << error;
+    ASSERT_EQ(ok->steps().size(), 2u);
+    EXPECT_EQ(ok->steps()[0].name, "Model_Trucks_Flatbed 3 (1)");
+    EXPECT_EQ(ok->steps()[1].line, 4);
+    EXPECT_EQ(ok->steps()[1].fields, (app::StateLines{{"GameManager.i", "1"}, {"Dialog.A", "open"}}));
+    EXPECT_FALSE(InputScript::load("/nonexistent/pause.yaml", error));
+    EXPECT_EQ(error, "/nonexistent/pause.yaml: cannot be read");
+}
+
+TEST(InputRecorder, WritesASessionAsAScriptThatReplaysToTheSameEnd) {
+    std::string recorded;
+    app::StateLines endState;
+    {
+        PlayScene s({2, 1, 1, true});
+        Player player(s);
+        app::InputRecorder recorder;
+        player.recorder = &recorder;
+        auto pressAt = [&](const std::string& name, int holdFrames) {
+            const rw::PointerRouter& router = s.engine.system<rw::Screen2D>()->pointers();
+            rw::Vec2 at{0};
+            for (const auto& t : router.targets())
+                if (auto* c = s.engine.world().component(t.receiver); c && c->gameObject().name() == name) at = t.rect.center();
+            ASSERT_NE(at, rw::Vec2(0)) << name;
+            player.input.beginFrame();
+            player.input.pointerDown(0, at);
+            player.frame();
+            for (int f = 0; f < holdFrames; ++f) {
+                player.input.beginFrame();
+                player.frame();
+            }
+            player.input.beginFrame();
+            player.input.pointerUp(0, at);
+            player.frame();
+        };
+        auto idle = [&](double seconds) {
+            for (double t = 0; t < seconds; t += playtest::kFrame) {
+                player.input.beginFrame();
+                player.frame();
+            }
+        };
+        idle(0.5);
+        pressAt("OkButton", 1);
+        idle(1);
+        player.input.beginFrame();
+        player.input.setKey("Space", true);
+        player.frame();
+        idle(0.4);
+        player.input.beginFrame();
+        player.input.setKey("Space", false);
+        player.frame();
+        pressAt("PauseBtn", 30);  // held half a second
+        idle(1);
+        recorded = recorder.script(s.engine.time().unscaledTime);
+        endState = stateOf(s.engine);
+    }
+    EXPECT_NE(recorded.find("- click: OkButton\n"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("- key: {name: Space, hold: 0.4"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("- click: {name: PauseBtn, hold: 0.5"), std::string::npos) << recorded;
+
+    PlayScene s({2, 1, 1, true});
+    Player player(s);
+    InputScript replay = parse(recorded);
+    ASSERT_EQ(player.play(replay), InputScript::Status::Done) << replay.error();
+    InputScript settle = parse("- wait: 1\n");
+    player.play(settle);
+    const app::StateLines replayed = stateOf(s.engine);
+    for (const char* field : {"Time.timeScale", "Dialog.PauseDialog", "GameManager.b_IsDialogOpened",
+                              "GameManager.b_IsTimeEnable", "GameManager.f_Munites"}) {
+        auto find = [&](const app::StateLines& lines) {
+            for (const auto& [k, v] : lines)
+                if (k == field) return v;
+            return std::string("closed");
+        };
+        EXPECT_EQ(find(replayed), find(endState)) << field;
+    }
+}
+
+}  // namespace
