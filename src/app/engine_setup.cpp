@@ -5,6 +5,8 @@
 #include "game/ads/ads_components.hpp"
 #include "game/ads/ads_setup.hpp"
 #include "game/audio/sounds_manager.hpp"
+#include "game/frontend/loading.hpp"
+#include "game/gameplay/gameplay_components.hpp"
 #include "game/state/state_components.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -33,6 +35,8 @@ void registerGameTypes(rw::TypeRegistry& types) {
     rw::registerAudioComponents(types);
     types.add<SoundsManager>();
     registerAdsComponents(types);
+    registerGameplayComponents(types);
+    types.add<Loading>();
 }
 
 void setUpEngine(rw::Engine& engine, const Services& s) {

@@ -1,5 +1,7 @@
 #include "app/screen_bridge.hpp"
 
+#include "app/input_script.hpp"
+
 #include "platform/ads/sandbox_ads.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/device/device.hpp"
@@ -33,13 +35,6 @@ const rw::Camera* sceneCamera(const rw::World& world) {
 }
 
 }  // namespace
-
-rw::ScreenInput screenInputOf(const rw::InputState& input) {
-    rw::ScreenInput out;
-    for (const rw::Pointer& p : input.pointers())
-        if (p.down || p.released) out.pointers.push_back({p.id, p.position, p.pressed, p.released});
-    return out;
-}
 
 void ScreenBridge::feed(rw::Engine& engine, const rw::InputState& input) {
     const rw::Vec2 size(float(input.screenWidth), float(input.screenHeight));

@@ -21,7 +21,4 @@ private:
     std::set<int> m_takenByAds;  ///< pointers whose press an ad took, ignored until they come up
 };
 
-/// The pointer part of the input as the 2D screen wants it (every finger down, and those released now).
-rw::ScreenInput screenInputOf(const rw::InputState& input);
-
 }  // namespace app
