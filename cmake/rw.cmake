@@ -3,7 +3,11 @@ find_package(PkgConfig REQUIRED)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+pkg_check_modules(SPDLOG REQUIRED IMPORTED_TARGET spdlog)
+
 add_library(rw_options INTERFACE)
+# The log's fmt (and spdlog's flags) reach every file, so one precompiled header fits all of them.
+target_link_libraries(rw_options INTERFACE PkgConfig::SPDLOG)
 target_compile_options(rw_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
   -Wno-missing-field-initializers)
 if(RW_WERROR)
@@ -15,12 +19,23 @@ if(RW_SANITIZE)
   target_link_options(rw_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(rw_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+# SDL's flags define _REENTRANT; every file gets it, so one precompiled header fits all of them.
+target_compile_definitions(rw_options INTERFACE _REENTRANT)
+
+# Precompiled headers, built once and reused by every module and test program (same flags within a preset).
+add_library(rw_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
+target_link_libraries(rw_pch PUBLIC rw_options)
+target_precompile_headers(rw_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/precompiled.hpp)
+add_library(rw_test_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
+target_link_libraries(rw_test_pch PUBLIC rw_options GTest::gtest)
+target_precompile_headers(rw_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/precompiled_tests.hpp)
 
 # rw_module(NAME SOURCES... [LIBS ...]) — one static library per module folder.
 function(rw_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC rw_options ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM rw_pch)
 endfunction()
 
 # The shared main of every test program (see tests/support/test_main.cpp).
@@ -34,5 +49,6 @@ function(rw_test name label)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE rw_options rw_test_main GTest::gtest ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE RW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_precompile_headers(${name} REUSE_FROM rw_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label})
 endfunction()

@@ -1,8 +1,26 @@
 #include "platform/core/log.hpp"
 
 #include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
 
 namespace rw::log {
+
+namespace {
+spdlog::level::level_enum toSpd(Level level) {
+    switch (level) {
+        case Level::Trace: return spdlog::level::trace;
+        case Level::Debug: return spdlog::level::debug;
+        case Level::Info: return spdlog::level::info;
+        case Level::Warn: return spdlog::level::warn;
+        case Level::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+}  // namespace
+
+// The default logger is looked up at each call, so tests can swap in a capturing one.
+void write(Level level, const std::string& line) { spdlog::default_logger_raw()->log(toSpd(level), line); }
+bool enabled(Level level) { return spdlog::default_logger_raw()->should_log(toSpd(level)); }
 
 bool setLevel(const std::string& level) {
     const auto parsed = spdlog::level::from_str(level);

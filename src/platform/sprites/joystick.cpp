@@ -1,7 +1,7 @@
 #include "platform/sprites/joystick.hpp"
 
 #include <algorithm>
-#include <spdlog/fmt/fmt.h>
+#include <fmt/core.h>
 
 #include "platform/sprites/sprite_library.hpp"
 

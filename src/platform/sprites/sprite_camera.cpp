@@ -1,6 +1,6 @@
 #include "platform/sprites/sprite_camera.hpp"
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/core.h>
 
 #include "platform/core/game_object.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <spdlog/fmt/fmt.h>
+#include <fmt/core.h>
 
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"

@@ -12,6 +12,8 @@ class Resolver {
 public:
     explicit Resolver(SceneDef& def) : m_def(def) {
         for (auto& root : def.roots) add(root, -1);
+        m_byPath.reserve(m_flat.size());
+        m_byName.reserve(m_flat.size());
         for (int i = 0; i < int(m_flat.size()); ++i) {
             m_byPath[m_flat[i].path].push_back(i);
             m_byName[m_flat[i].def->name].push_back(i);
@@ -24,7 +26,8 @@ public:
             for (auto& c : o.def->components)
                 for (auto& f : c.fields) {
                     f.targets.clear();
-                    for (const auto& ref : f.refs) f.targets.push_back(target(ref, c.type->name + "." + f.field->name));
+                    f.targets.reserve(f.refs.size());
+                    for (const auto& ref : f.refs) f.targets.push_back(target(ref, c, f));
                 }
         return std::move(m_flat);
     }
@@ -49,40 +52,39 @@ private:
         return it == map.end() ? none : it->second;
     }
 
-    // The matches of `candidates` below `root` (all of them when root < 0).
-    std::vector<int> within(const std::vector<int>& candidates, int root) const {
-        if (root < 0) return candidates;
-        std::vector<int> out;
+    // Adds the `candidates` below `root` (all of them when root < 0) to `found`.
+    void addWithin(const std::vector<int>& candidates, int root, std::vector<int>& found) const {
         for (int c : candidates)
-            if (inside(c, root)) out.push_back(c);
-        return out;
+            if (root < 0 || inside(c, root)) found.push_back(c);
     }
 
-    // First by path, then by name; the first step that finds anything decides.
-    std::vector<int> matches(const std::string& path, int root) const {
-        const std::string full = root < 0 ? path : m_flat[root].path + "/" + path;
-        std::vector<int> found = within(lookup(m_byPath, full), root);
-        if (found.empty()) found = within(lookup(m_byName, path), root);
-        return found;
+    // Adds the objects `path` names below `root` (anywhere when root < 0) to the empty `found`: by path, else
+    // by name.
+    void matches(const std::string& path, int root, std::vector<int>& found) const {
+        if (root < 0)
+            addWithin(lookup(m_byPath, path), root, found);
+        else
+            addWithin(lookup(m_byPath, m_flat[root].path + "/" + path), root, found);
+        if (found.empty()) addWithin(lookup(m_byName, path), root, found);
     }
 
-    int target(const RefPath& ref, const std::string& what) const {
+    int target(const RefPath& ref, const ComponentDef& c, const FieldSetting& f) {
         if (ref.path.empty()) return -1;
-        std::vector<int> found;
-        if (ref.scope != 0) found = matches(ref.path, m_instanceRoot.at(ref.scope));
-        if (found.empty()) found = matches(ref.path, -1);
+        std::vector<int>& found = m_found;
+        found.clear();
+        if (ref.scope != 0) matches(ref.path, m_instanceRoot.at(ref.scope), found);
+        if (found.empty()) matches(ref.path, -1, found);
+        if (found.size() == 1) return found[0];
         const std::string& file = m_def.files[ref.at.file];
+        const std::string what = c.type->name + "." + f.field->name;
         if (found.empty()) throw ContentError(file, ref.at.line, what + ": no object '" + ref.path + "' in the scene");
-        if (found.size() > 1) {
-            std::string where;
-            for (size_t i = 0; i < found.size() && i < 3; ++i)
-                where += (i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + m_flat[found[i]].path;
-            if (found.size() > 3) where += ", ...";
-            throw ContentError(file, ref.at.line,
-                               what + ": '" + ref.path + "' is not unique: " + std::to_string(found.size()) +
-                                   " objects, at " + where);
-        }
-        return found[0];
+        std::string where;
+        for (size_t i = 0; i < found.size() && i < 3; ++i)
+            where += (i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + m_flat[found[i]].path;
+        if (found.size() > 3) where += ", ...";
+        throw ContentError(file, ref.at.line,
+                           what + ": '" + ref.path + "' is not unique: " + std::to_string(found.size()) +
+                               " objects, at " + where);
     }
 
     SceneDef& m_def;
@@ -90,6 +92,7 @@ private:
     std::unordered_map<std::string, std::vector<int>> m_byPath;
     std::unordered_map<std::string, std::vector<int>> m_byName;
     std::unordered_map<int, int> m_instanceRoot;
+    std::vector<int> m_found;  // one reference's matches, kept to spare an allocation per reference
 };
 
 }  // namespace

@@ -131,26 +131,30 @@ ObjectDef SceneParser::parseObject(const DocNode& node, int file, int scope) {
     }
     if (nameNode) o.name = r.readString(*nameNode, "name");
     o.at = r.at(node);
-    const std::string of = " of '" + o.name + "'";
     for (size_t i = 0; i < node.size(); ++i) {
         const DocNode& k = node.key(i);
         const DocNode& v = node.value(i);
         const std::string& key = k.text;
         if (key == "name" || key == "prefab") continue;
         if (key == "tag") {
-            o.tag = r.readString(v, "tag" + of);
+            o.tag = r.readString(v, ValueName::of("tag", o.name));
         } else if (key == "active") {
-            o.active = r.readBool(v, "active" + of);
+            o.active = r.readBool(v, ValueName::of("active", o.name));
         } else if (key == "layer") {
-            o.layer = r.readInt(v, "layer" + of);
+            o.layer = r.readInt(v, ValueName::of("layer", o.name));
         } else if (key == "position") {
-            o.position = r.readVector3(v, "position" + of);
+            o.position = r.readVector3(v, ValueName::of("position", o.name));
         } else if (key == "rotation") {
-            o.rotation = r.readVector3(v, "rotation" + of);
+            o.rotation = r.readVector3(v, ValueName::of("rotation", o.name));
         } else if (key == "scale") {
-            o.scale = r.readScale(v, "scale" + of);
+            o.scale = r.readScale(v, ValueName::of("scale", o.name));
         } else if (key == "components" || key == "children") {
-            if (!v.isSequence()) r.fail(v, key + of + ": expected a list, found " + describeNode(v));
+            if (!v.isSequence())
+                r.fail(v, ValueName::of(key, o.name).str() + ": expected a list, found " + describeNode(v));
+            if (key == "components")
+                o.components.reserve(o.components.size() + v.size());
+            else
+                o.children.reserve(o.children.size() + v.size());
             for (size_t j = 0; j < v.size(); ++j) {
                 if (key == "components")
                     addComponent(o, inherited, v.item(j), r, scope);
@@ -158,7 +162,7 @@ ObjectDef SceneParser::parseObject(const DocNode& node, int file, int scope) {
                     o.children.push_back(parseObject(v.item(j), file, scope));
             }
         } else {
-            r.fail(k, "unknown key '" + key + "'" + of + suggestName(key, kObjectKeys));
+            r.fail(k, "unknown key '" + key + "' of '" + o.name + "'" + suggestName(key, kObjectKeys));
         }
     }
     return o;
@@ -181,6 +185,7 @@ void SceneParser::addComponent(ObjectDef& o, size_t inherited, const DocNode& no
     if (!target) {
         target = &o.components.emplace_back();
         target->type = type;
+        target->fields.reserve(node.size() - 1);  // every key but `type` may be a field
     }
     target->at = r.at(node);
     for (size_t i = 0; i < node.size(); ++i) {
@@ -188,7 +193,7 @@ void SceneParser::addComponent(ObjectDef& o, size_t inherited, const DocNode& no
         const DocNode& v = node.value(i);
         if (k.text == "type") continue;
         if (k.text == "enabled") {
-            target->enabled = r.readBool(v, type->name + ".enabled");
+            target->enabled = r.readBool(v, ValueName::member(type->name, "enabled"));
             continue;
         }
         const FieldDesc* field = type->field(k.text);
@@ -197,7 +202,7 @@ void SceneParser::addComponent(ObjectDef& o, size_t inherited, const DocNode& no
             for (const auto& f : type->fields) known.push_back(f.name);
             r.fail(k, "unknown field '" + k.text + "' of " + type->name + suggestName(k.text, known));
         }
-        target->set(r.readField(*field, v, type->name + "." + k.text, scope));
+        target->set(r.readField(*field, v, ValueName::member(type->name, k.text), scope));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/content/content_error.hpp"
@@ -27,9 +28,40 @@ bool plainInt(const DocNode& n, long long& out) {
     return ec == std::errc() && p == e;
 }
 
+// Most numbers in a scene are short decimals ("2.5", "-90"), read here for a fraction of strtod's cost. With
+// at most 15 digits the digits and the power of ten are exact doubles, so their one quotient is rounded just
+// as strtod rounds. False for anything else (exponents, more digits, hex, inf), which goes to strtod.
+bool shortDecimal(const std::string& t, double& out) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = t[0] == '-';
+    if (t[0] == '-' || t[0] == '+') ++i;
+    int64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9' && count < 15) {
+            digits = digits * 10 + (c - '0');
+            ++count;
+            decimals += point;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    out = double(digits) / kPowersOfTen[decimals];
+    if (negative) out = -out;
+    return true;
+}
+
 // strtod reads the C locale's decimal point; the game never changes the locale.
 bool plainDouble(const DocNode& n, double& out) {
     if (!n.isScalar() || n.quoted || n.text.empty()) return false;
+    if (shortDecimal(n.text, out)) return true;
     char* end = nullptr;
     out = std::strtod(n.text.c_str(), &end);
     return end == n.text.c_str() + n.text.size();
@@ -74,24 +106,24 @@ void ValueReader::checkKeys(const DocNode& map) const {
     }
 }
 
-void ValueReader::wrongType(const DocNode& node, const std::string& what, const char* expected, const DocNode* item,
+void ValueReader::wrongType(const DocNode& node, const ValueName& what, const char* expected, const DocNode* item,
                             size_t index) const {
     if (item)
-        fail(*item, what + ": expected " + expected + ", found " + describeNode(*item) + " as item " +
+        fail(*item, what.str() + ": expected " + expected + ", found " + describeNode(*item) + " as item " +
                         std::to_string(index + 1));
-    fail(node, what + ": expected " + expected + ", found " + describeNode(node));
+    fail(node, what.str() + ": expected " + expected + ", found " + describeNode(node));
 }
 
-bool ValueReader::readBool(const DocNode& node, const std::string& what) const {
+bool ValueReader::readBool(const DocNode& node, const ValueName& what) const {
     bool b;
     if (!plainBool(node, b)) wrongType(node, what, "bool");
     return b;
 }
 
-int ValueReader::readInt(const DocNode& node, const std::string& what) const {
+int ValueReader::readInt(const DocNode& node, const ValueName& what) const {
     long long i;
     if (!plainInt(node, i)) wrongType(node, what, "int");
-    if (i < INT32_MIN || i > INT32_MAX) fail(node, what + ": " + node.text + " is out of the int range");
+    if (i < INT32_MIN || i > INT32_MAX) fail(node, what.str() + ": " + node.text + " is out of the int range");
     return int(i);
 }
 
@@ -102,39 +134,39 @@ bool ValueReader::number(const DocNode& node, float& out) const {
     return true;
 }
 
-float ValueReader::readFloat(const DocNode& node, const std::string& what) const {
+float ValueReader::readFloat(const DocNode& node, const ValueName& what) const {
     float f;
     if (!number(node, f)) wrongType(node, what, "float");
     return f;
 }
 
-std::string ValueReader::readString(const DocNode& node, const std::string& what) const {
+std::string ValueReader::readString(const DocNode& node, const ValueName& what) const {
     // Plain scalars count too: a caption written `text: 100` means the text "100".
     if (!node.isScalar()) wrongType(node, what, "string");
     return node.text;
 }
 
 template <size_t N>
-void ValueReader::readFloats(const DocNode& node, const std::string& what, const char* expected, float* out) const {
+void ValueReader::readFloats(const DocNode& node, const ValueName& what, const char* expected, float* out) const {
     if (!node.isSequence() || node.size() != N) wrongType(node, what, expected);
     for (size_t i = 0; i < N; ++i)
         if (!number(node.item(i), out[i])) wrongType(node, what, expected, &node.item(i), i);
 }
 
-Vec3 ValueReader::readVector3(const DocNode& node, const std::string& what) const {
+Vec3 ValueReader::readVector3(const DocNode& node, const ValueName& what) const {
     float v[3];
     readFloats<3>(node, what, "vector3", v);
     return {v[0], v[1], v[2]};
 }
 
-Vec3 ValueReader::readScale(const DocNode& node, const std::string& what) const {
+Vec3 ValueReader::readScale(const DocNode& node, const ValueName& what) const {
     float f;
     if (number(node, f)) return Vec3(f);
     if (!node.isSequence()) wrongType(node, what, "a number or vector3");
     return readVector3(node, what);
 }
 
-std::vector<std::string> ValueReader::readStringList(const DocNode& node, const std::string& what) const {
+std::vector<std::string> ValueReader::readStringList(const DocNode& node, const ValueName& what) const {
     if (!node.isSequence()) wrongType(node, what, "list of strings");
     std::vector<std::string> out;
     out.reserve(node.size());
@@ -145,7 +177,7 @@ std::vector<std::string> ValueReader::readStringList(const DocNode& node, const 
     return out;
 }
 
-Color ValueReader::readColor(const DocNode& node, const std::string& what) const {
+Color ValueReader::readColor(const DocNode& node, const ValueName& what) const {
     const char* expected = "colour";
     if (node.isScalar()) {
         // "#rrggbb" or "#rrggbbaa"
@@ -164,21 +196,21 @@ Color ValueReader::readColor(const DocNode& node, const std::string& what) const
     for (size_t i = 0; i < node.size(); ++i) {
         const DocNode& item = node.item(i);
         if (!number(item, ch[i])) wrongType(node, what, expected, &item, i);
-        if (ch[i] < 0 || ch[i] > 1) fail(item, what + ": colour channel " + item.text + " is outside 0..1");
+        if (ch[i] < 0 || ch[i] > 1) fail(item, what.str() + ": colour channel " + item.text + " is outside 0..1");
     }
     return {ch[0], ch[1], ch[2], ch[3]};
 }
 
-int ValueReader::readEnum(const FieldDesc& field, const DocNode& node, const std::string& what) const {
+int ValueReader::readEnum(const FieldDesc& field, const DocNode& node, const ValueName& what) const {
     if (!node.isScalar()) wrongType(node, what, "enum");
     for (size_t i = 0; i < field.enumNames.size(); ++i)
         if (field.enumNames[i] == node.text) return int(i);
     std::string names;
     for (const auto& n : field.enumNames) names += (names.empty() ? "" : ", ") + n;
-    fail(node, what + ": unknown name '" + node.text + "' (expected one of " + names + ")");
+    fail(node, what.str() + ": unknown name '" + node.text + "' (expected one of " + names + ")");
 }
 
-RefPath ValueReader::readRef(const DocNode& node, const std::string& what, const char* expected, int scope,
+RefPath ValueReader::readRef(const DocNode& node, const ValueName& what, const char* expected, int scope,
                              const DocNode* item, size_t index) const {
     const DocNode& n = item ? *item : node;
     if (n.isNull()) return {"", at(n), scope};
@@ -186,7 +218,7 @@ RefPath ValueReader::readRef(const DocNode& node, const std::string& what, const
     return {n.text, at(n), scope};
 }
 
-FieldSetting ValueReader::readField(const FieldDesc& field, const DocNode& node, const std::string& what,
+FieldSetting ValueReader::readField(const FieldDesc& field, const DocNode& node, const ValueName& what,
                                     int scope) const {
     FieldSetting s;
     s.field = &field;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/content/detail/scene_def.hpp"
+#include "platform/content/detail/value_name.hpp"
 #include "platform/content/detail/yaml_document.hpp"
 
 namespace rw::content {
@@ -24,27 +25,27 @@ public:
     void checkKeys(const DocNode& map) const;
 
     // `what` names the value in messages, e.g. "GameController.speed" or "position of 'Truck'".
-    bool readBool(const DocNode& node, const std::string& what) const;
-    int readInt(const DocNode& node, const std::string& what) const;
-    float readFloat(const DocNode& node, const std::string& what) const;
-    std::string readString(const DocNode& node, const std::string& what) const;
-    Vec3 readVector3(const DocNode& node, const std::string& what) const;
+    bool readBool(const DocNode& node, const ValueName& what) const;
+    int readInt(const DocNode& node, const ValueName& what) const;
+    float readFloat(const DocNode& node, const ValueName& what) const;
+    std::string readString(const DocNode& node, const ValueName& what) const;
+    Vec3 readVector3(const DocNode& node, const ValueName& what) const;
     /// A single number (uniform) or [x, y, z].
-    Vec3 readScale(const DocNode& node, const std::string& what) const;
-    std::vector<std::string> readStringList(const DocNode& node, const std::string& what) const;
+    Vec3 readScale(const DocNode& node, const ValueName& what) const;
+    std::vector<std::string> readStringList(const DocNode& node, const ValueName& what) const;
 
     /// A component field of any kind; references keep their paths for the resolver.
-    FieldSetting readField(const FieldDesc& field, const DocNode& node, const std::string& what, int scope) const;
+    FieldSetting readField(const FieldDesc& field, const DocNode& node, const ValueName& what, int scope) const;
 
 private:
-    [[noreturn]] void wrongType(const DocNode& node, const std::string& what, const char* expected,
+    [[noreturn]] void wrongType(const DocNode& node, const ValueName& what, const char* expected,
                                 const DocNode* item = nullptr, size_t index = 0) const;
     bool number(const DocNode& node, float& out) const;
     template <size_t N>
-    void readFloats(const DocNode& node, const std::string& what, const char* expected, float* out) const;
-    Color readColor(const DocNode& node, const std::string& what) const;
-    int readEnum(const FieldDesc& field, const DocNode& node, const std::string& what) const;
-    RefPath readRef(const DocNode& node, const std::string& what, const char* expected, int scope,
+    void readFloats(const DocNode& node, const ValueName& what, const char* expected, float* out) const;
+    Color readColor(const DocNode& node, const ValueName& what) const;
+    int readEnum(const FieldDesc& field, const DocNode& node, const ValueName& what) const;
+    RefPath readRef(const DocNode& node, const ValueName& what, const char* expected, int scope,
                     const DocNode* item = nullptr, size_t index = 0) const;
 
     const std::string& m_file;

@@ -1,98 +1,206 @@
 #include "platform/content/detail/yaml_document.hpp"
 
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/mark.h>
-#include <yaml-cpp/parser.h>
+#include <yaml.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/content/content_error.hpp"
 
 namespace rw::content {
 
-/// Turns the parser's events into DocNodes.
-class DocumentBuilder : public YAML::EventHandler {
+namespace {
+
+/// Deeper nesting than any scene needs; the readers above walk the tree recursively, so a file of thousands
+/// of brackets must be refused here rather than run them out of stack.
+constexpr size_t kMaxDepth = 500;
+
+/// The parser and its current event, released however reading ends.
+class Parser {
 public:
-    explicit DocumentBuilder(YamlDocument& doc) : m_doc(doc) {}
+    explicit Parser(const std::string& text) {
+        if (!yaml_parser_initialize(&m_parser)) throw std::bad_alloc();
+        yaml_parser_set_input_string(&m_parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    }
+    ~Parser() {
+        if (m_hasEvent) yaml_event_delete(&m_event);
+        yaml_parser_delete(&m_parser);
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
 
-    void OnDocumentStart(const YAML::Mark&) override {}
-    void OnDocumentEnd() override {}
-
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        add(DocNode::Kind::Null, mark, anchor);
+    /// The next event; false when the text is malformed (state() tells where and why).
+    bool next() {
+        if (m_hasEvent) yaml_event_delete(&m_event);
+        m_hasEvent = yaml_parser_parse(&m_parser, &m_event) != 0;
+        return m_hasEvent;
     }
-    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
-                  const std::string& value) override {
-        DocNode& n = add(DocNode::Kind::Scalar, mark, anchor);
-        n.text = value;
-        n.quoted = tag == "!";  // the parser tags quoted scalars "!" and plain ones "?"
-    }
-    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        auto it = m_anchors.find(anchor);
-        if (it == m_anchors.end()) throw ContentError(m_doc.path(), mark.line + 1, "alias to an unknown anchor");
-        // An alias inside the node it names would make the tree endless.
-        for (const DocNode* open : m_open)
-            if (open == it->second)
-                throw ContentError(m_doc.path(), mark.line + 1, "alias inside the node its anchor names");
-        attach(it->second);
-    }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                         YAML::EmitterStyle::value) override {
-        m_open.push_back(&add(DocNode::Kind::Sequence, mark, anchor));
-    }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                    YAML::EmitterStyle::value) override {
-        m_open.push_back(&add(DocNode::Kind::Map, mark, anchor));
-    }
-    void OnSequenceEnd() override { close(); }
-    void OnMapEnd() override { close(); }
+    const yaml_event_t& event() const { return m_event; }
+    const yaml_parser_t& state() const { return m_parser; }
 
 private:
-    DocNode& add(DocNode::Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
-        DocNode& n = m_doc.m_nodes.emplace_back();
+    yaml_parser_t m_parser;
+    yaml_event_t m_event;
+    bool m_hasEvent = false;
+};
+
+int lineOf(const yaml_mark_t& mark) { return int(mark.line) + 1; }
+
+/// A plain scalar that YAML reads as "nothing".
+bool nullWord(const char* text, size_t length) {
+    const std::string_view t(text, length);
+    return t.empty() || t == "~" || t == "null" || t == "Null" || t == "NULL";
+}
+
+/// The length of UTF-8 text as the parser counts positions: in characters, a leading byte order mark left out.
+size_t characters(const std::string& text) {
+    size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return text.rfind("\xEF\xBB\xBF", 0) == 0 ? n - 1 : n;
+}
+
+}  // namespace
+
+/// Turns the parser's events into DocNodes.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(YamlDocument& doc, const std::string& text) : m_doc(doc), m_text(text) {}
+
+    void build() {
+        Parser parser(m_text);
+        int documents = 0;
+        for (;;) {
+            if (!parser.next()) fail(parser.state());
+            const yaml_event_t& e = parser.event();
+            switch (e.type) {
+                case YAML_DOCUMENT_START_EVENT:
+                    if (++documents > 1)
+                        throw ContentError(m_doc.path(), lineOf(e.start_mark),
+                                           "a second YAML document; a file holds one");
+                    break;
+                case YAML_SCALAR_EVENT: scalar(e); break;
+                case YAML_ALIAS_EVENT: alias(e); break;
+                case YAML_SEQUENCE_START_EVENT:
+                    open(DocNode::Kind::Sequence, e, e.data.sequence_start.anchor,
+                         e.data.sequence_start.style == YAML_FLOW_SEQUENCE_STYLE);
+                    break;
+                case YAML_MAPPING_START_EVENT:
+                    open(DocNode::Kind::Map, e, e.data.mapping_start.anchor,
+                         e.data.mapping_start.style == YAML_FLOW_MAPPING_STYLE);
+                    break;
+                case YAML_SEQUENCE_END_EVENT:
+                case YAML_MAPPING_END_EVENT: close(); break;
+                case YAML_STREAM_END_EVENT: return;
+                default: break;
+            }
+        }
+    }
+
+private:
+    struct Open {
+        DocNode* node;
+        bool flow;     ///< written in brackets
+        size_t first;  ///< where its items start in m_pending
+    };
+
+    void scalar(const yaml_event_t& e) {
+        const auto& s = e.data.scalar;
+        const char* value = reinterpret_cast<const char*>(s.value);
+        // An explicit tag decides for itself: only the non-specific "!" marks text; without one, any quoting
+        // (or a block scalar) does.
+        const bool quoted = s.tag ? std::strcmp(reinterpret_cast<const char*>(s.tag), "!") == 0
+                                  : s.style != YAML_PLAIN_SCALAR_STYLE;
+        if (!s.tag && !quoted && nullWord(value, s.length)) {
+            add(DocNode::Kind::Null, e, s.anchor);
+            return;
+        }
+        DocNode& n = add(DocNode::Kind::Scalar, e, s.anchor);
+        n.text.assign(value, s.length);
+        n.quoted = quoted;
+    }
+
+    void alias(const yaml_event_t& e) {
+        auto it = m_anchors.find(reinterpret_cast<const char*>(e.data.alias.anchor));
+        if (it == m_anchors.end())
+            throw ContentError(m_doc.path(), lineOf(e.start_mark), "alias to an unknown anchor");
+        // An alias inside the node it names would make the tree endless.
+        for (const Open& o : m_open)
+            if (o.node == it->second)
+                throw ContentError(m_doc.path(), lineOf(e.start_mark), "alias inside the node its anchor names");
+        attach(it->second);
+    }
+
+    void open(DocNode::Kind kind, const yaml_event_t& e, const yaml_char_t* anchor, bool flow) {
+        if (m_open.size() == kMaxDepth)
+            throw ContentError(m_doc.path(), lineOf(e.start_mark),
+                               "lists and maps nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        DocNode& n = add(kind, e, anchor);
+        m_open.push_back({&n, flow, m_pending.size()});
+    }
+
+    // A collection's items wait on one shared stack until it ends, then move to the document in one piece.
+    void close() {
+        const Open& o = m_open.back();
+        const size_t count = m_pending.size() - o.first;
+        const DocNode** items = m_doc.m_items.take(count);
+        std::copy(m_pending.begin() + long(o.first), m_pending.end(), items);
+        o.node->m_items = items;
+        o.node->m_count = count;
+        m_pending.resize(o.first);
+        m_open.pop_back();
+    }
+
+    DocNode& add(DocNode::Kind kind, const yaml_event_t& e, const yaml_char_t* anchor) {
+        DocNode& n = *m_doc.m_nodes.take(1);
         n.kind = kind;
-        n.line = mark.line + 1;
-        if (anchor != YAML::NullAnchor) m_anchors[anchor] = &n;
+        n.line = lineOf(e.start_mark);
+        if (anchor) m_anchors[reinterpret_cast<const char*>(anchor)] = &n;
         attach(&n);
         return n;
     }
+
     void attach(const DocNode* n) {
         if (m_open.empty())
             m_doc.m_root = n;
         else
-            m_open.back()->items.push_back(n);
+            m_pending.push_back(n);
     }
-    void close() { m_open.pop_back(); }
+
+    [[noreturn]] void fail(const yaml_parser_t& p) const {
+        if (p.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
+        const std::string problem = p.problem ? p.problem : "unreadable text";
+        if (p.error == YAML_READER_ERROR) {
+            // The reader reports a byte offset, not a line.
+            const auto end = m_text.begin() + long(std::min(p.problem_offset, m_text.size()));
+            throw ContentError(m_doc.path(), 1 + int(std::count(m_text.begin(), end, '\n')),
+                               "malformed YAML: " + problem);
+        }
+        const int line = lineOf(p.problem_mark);
+        // Inside brackets the parser names the token it tripped over, but the fault is the bracket left open.
+        const bool atEnd = p.problem_mark.index >= characters(m_text);
+        if (p.error == YAML_PARSER_ERROR && !m_open.empty() && m_open.back().flow &&
+            (atEnd || problem.rfind("did not find expected ','", 0) == 0)) {
+            throw ContentError(m_doc.path(), line,
+                               m_open.back().node->isSequence() ? "malformed YAML: end of sequence flow not found"
+                                                                : "malformed YAML: end of map flow not found");
+        }
+        std::string context;
+        if (p.context) {
+            context = std::string(" ") + p.context;
+            if (lineOf(p.context_mark) != line) context += " started on line " + std::to_string(lineOf(p.context_mark));
+        }
+        throw ContentError(m_doc.path(), line, "malformed YAML: " + problem + context);
+    }
 
     YamlDocument& m_doc;
-    std::vector<DocNode*> m_open;
-    std::unordered_map<YAML::anchor_t, const DocNode*> m_anchors;
+    const std::string& m_text;
+    std::vector<Open> m_open;
+    std::vector<const DocNode*> m_pending;
+    std::unordered_map<std::string, const DocNode*> m_anchors;
 };
-
-namespace {
-
-/// Counts the documents after the first, to refuse them rather than ignore them silently.
-class DocumentCounter : public YAML::EventHandler {
-public:
-    int line = 0;
-    void OnDocumentStart(const YAML::Mark& mark) override {
-        if (line == 0) line = mark.line + 1;
-    }
-    void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
-    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
-    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
-    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
-    void OnSequenceEnd() override {}
-    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
-    void OnMapEnd() override {}
-};
-
-}  // namespace
 
 YamlDocument::YamlDocument(std::string path) : m_path(std::move(path)) {
     std::ifstream in(m_path, std::ios::binary);
@@ -101,27 +209,22 @@ YamlDocument::YamlDocument(std::string path) : m_path(std::move(path)) {
         const bool exists = std::filesystem::exists(m_path, ec);
         throw ContentError(m_path, 1, exists ? "cannot read the file" : "no such file");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Straight into one string of about the file's size: a string stream would copy it twice more.
+    std::string text;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(m_path, ec);
+    if (!ec) text.reserve(size);
+    char chunk[1 << 14];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, size_t(in.gcount()));
     if (in.bad()) throw ContentError(m_path, 1, "cannot read the file");
-    parse(text.str());
+    parse(text);
 }
 
 YamlDocument::YamlDocument(std::string path, const std::string& text) : m_path(std::move(path)) { parse(text); }
 
 void YamlDocument::parse(const std::string& text) {
-    std::istringstream in(text);
-    try {
-        YAML::Parser parser(in);
-        DocumentBuilder builder(*this);
-        parser.HandleNextDocument(builder);
-        DocumentCounter rest;
-        if (parser.HandleNextDocument(rest))
-            throw ContentError(m_path, rest.line, "a second YAML document; a file holds one");
-    } catch (const YAML::Exception& e) {
-        throw ContentError(m_path, e.mark.is_null() ? 1 : e.mark.line + 1, "malformed YAML: " + e.msg);
-    }
-    if (!m_root) m_root = &m_nodes.emplace_back();  // an empty file is an empty document
+    DocumentBuilder(*this, text).build();
+    if (!m_root) m_root = m_nodes.take(1);  // an empty file is an empty document
 }
 
 }  // namespace rw::content

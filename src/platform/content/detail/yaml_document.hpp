@@ -1,10 +1,10 @@
 #pragma once
 // A YAML file read into a small tree of our own: every node keeps its line, and a quoted scalar stays
-// distinguishable from a plain one, so "1.5" can be refused where a number is expected. Reading through the
-// parser's event stream skips yaml-cpp's node objects, which cost more than the parse itself.
-#include <deque>
+// distinguishable from a plain one, so "1.5" can be refused where a number is expected. The tree is built
+// straight from the parser's event stream.
 #include <string>
-#include <vector>
+
+#include "platform/content/detail/block_arena.hpp"
 
 namespace rw::content {
 
@@ -14,24 +14,29 @@ struct DocNode {
     bool quoted = false;  ///< a quoted scalar is always a string
     int line = 1;         ///< 1-based
     std::string text;     ///< the scalar
-    /// Sequence items; for a map its keys and values in turn (key, value, key, value, ...).
-    std::vector<const DocNode*> items;
 
     bool isNull() const { return kind == Kind::Null; }
     bool isScalar() const { return kind == Kind::Scalar; }
     bool isSequence() const { return kind == Kind::Sequence; }
     bool isMap() const { return kind == Kind::Map; }
     /// Items of a sequence, or entries of a map.
-    size_t size() const { return kind == Kind::Map ? items.size() / 2 : items.size(); }
-    const DocNode& key(size_t i) const { return *items[2 * i]; }
-    const DocNode& value(size_t i) const { return *items[2 * i + 1]; }
-    const DocNode& item(size_t i) const { return *items[i]; }
+    size_t size() const { return kind == Kind::Map ? m_count / 2 : m_count; }
+    const DocNode& key(size_t i) const { return *m_items[2 * i]; }
+    const DocNode& value(size_t i) const { return *m_items[2 * i + 1]; }
+    const DocNode& item(size_t i) const { return *m_items[i]; }
     /// The value of a map's key, or null.
     const DocNode* find(const char* key) const {
         for (size_t i = 0; i < size(); ++i)
             if (this->key(i).text == key) return &value(i);
         return nullptr;
     }
+
+private:
+    friend class DocumentBuilder;
+    /// Sequence items; for a map its keys and values in turn (key, value, key, value, ...). Held by the
+    /// document, side by side.
+    const DocNode* const* m_items = nullptr;
+    size_t m_count = 0;
 };
 
 /// One YAML file. Nodes live as long as the document; an alias shares the anchored node.
@@ -52,7 +57,8 @@ private:
     void parse(const std::string& text);
 
     std::string m_path;
-    std::deque<DocNode> m_nodes;  // a deque, so nodes never move while the tree grows
+    BlockArena<DocNode> m_nodes;  // nodes never move while the tree grows
+    BlockArena<const DocNode*> m_items;
     const DocNode* m_root = nullptr;
 };
 

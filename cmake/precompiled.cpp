@@ -1,0 +1,1 @@
+// Carries the precompiled headers every module reuses.
