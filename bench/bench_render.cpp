@@ -1,1 +1,93 @@
+// Frames per second of whole frames (engine frame, scene drawing and the GPU finishing it) at 1280x720 on an
+// offscreen surface, for the showroom and for a level-sized scene of about 300 meshes; with draw calls,
+// batches and instances per frame as counters.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "platform/content/content.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/directional_light.hpp"
+#include "platform/render/model.hpp"
+#include "platform/render/orbit_camera.hpp"
+#include "platform/render/render_components.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/window.hpp"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+void buildPropField(rw::World& w) {
+    w.beginBatch();
+    rw::spawnModel(w, "terrain", nullptr);
+    const char* props[] = {"cone", "rock", "barrier", "tree", "road_piece", "rock_small", "pine", "road_slab"};
+    for (int i = 0; i < 300; ++i) {
+        rw::GameObject* p = rw::spawnModel(w, props[i % 8], nullptr);
+        p->setLocalPosition({float(i % 20) * 5 - 50, 0, float(i / 20) * 5 - 30});
+        p->setLocalEulerAngles({0, float(i * 37 % 360), 0});
+    }
+    const char* vehicles[] = {"drill_truck", "road_truck", "mixer_truck", "suv"};
+    for (int i = 0; i < 4; ++i) rw::spawnModel(w, vehicles[i], nullptr)->setLocalPosition({-12.f + 8 * float(i), 0, -40});
+    rw::GameObject& sun = w.create("Sun");
+    sun.setLocalEulerAngles({50, -150, 0});
+    sun.addComponent<rw::DirectionalLight>();
+    rw::GameObject& cam = w.create("Camera");
+    cam.addComponent<rw::Camera>();
+    auto* orbit = cam.addComponent<rw::OrbitCamera>();
+    orbit->target = {0, 0, 0};
+    orbit->distance = 60;
+    orbit->yaw = 200;
+    orbit->pitch = 25;
+    orbit->autoRotate = 10;
+    w.endBatch();
+}
+
+void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& build) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    auto window = rw::Window::open({"bench", kWidth, kHeight, false, false}, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto renderer = rw::Renderer::create(error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    rw::Engine engine;
+    rw::registerRenderComponents(engine.types());
+    build(engine.world());
+    engine.onRender = [&] { renderer->render(engine.world(), kWidth, kHeight); };
+    for (int i = 0; i < 3; ++i) engine.frame(1.f / 60);  // uploads and first-use work out of the timing
+    renderer->finish();
+    for (auto _ : state) {
+        engine.frame(1.f / 60);
+        renderer->finish();
+    }
+    state.SetItemsProcessed(state.iterations());
+    const rw::RenderStats& s = renderer->stats();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = s.drawCalls;
+    state.counters["batches"] = s.batches;
+    state.counters["instances"] = s.instances;
+    state.counters["triangles"] = s.triangles;
+}
+
+void loadShowroom(rw::World& w) {
+    rw::TypeRegistry types;
+    rw::registerRenderComponents(types);
+    rw::loadSceneFile(w, types, rw::findContentRoot() + "/scenes/showroom.yaml");
+}
+
+void BM_Showroom(benchmark::State& state) { runFrames(state, loadShowroom); }
+void BM_ThreeHundredMeshes(benchmark::State& state) { runFrames(state, buildPropField); }
+
+}  // namespace
+
+BENCHMARK(BM_Showroom)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ThreeHundredMeshes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);

@@ -1,13 +1,13 @@
-// A small stand-alone viewer of the showroom through the app's video loop, until the game's own command
-// line opens scenes: render_showroom [--frames N] [--screenshot PATH] [--headless] [--size WxH]
+// A small stand-alone viewer of content/scenes/showroom.yaml through the app's video loop:
+//   render_showroom [--frames N] [--screenshot PATH] [--headless] [--size WxH]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "app/video_loop.hpp"
+#include "platform/content/content.hpp"
 #include "platform/render/render_components.hpp"
-#include "platform/render/showroom.hpp"
 
 int main(int argc, char** argv) {
     rw::VideoOptions o;
@@ -28,7 +28,13 @@ int main(int argc, char** argv) {
         }
     }
     rw::Engine engine;
+    rw::VideoServices services(engine);
     rw::registerRenderComponents(engine.types());
-    rw::buildShowroom(engine.world());
-    return rw::runVideoLoop(engine, o);
+    try {
+        rw::loadSceneFile(engine.world(), engine.types(), rw::findContentRoot() + "/scenes/showroom.yaml");
+    } catch (const rw::ContentError& e) {
+        std::fprintf(stderr, "render_showroom: %s\n", e.what());
+        return 2;
+    }
+    return rw::runVideoLoop(engine, o, services);
 }

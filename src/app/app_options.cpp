@@ -27,6 +27,8 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key at exit, sorted, 'key = value' a line");
     cli.add_flag("--dump-state", o.dumpState, "Print the game state at exit");
     cli.add_flag("--check-scenes", o.checkScenes, "Check every scene file against what its components expect");
+    cli.add_option("--input", o.input, "Play this input script (headless: quit when it ends)");
+    cli.add_option("--record", o.record, "Write what the player does to this file as an input script");
     cli.add_flag("--mute", o.mute, "Silence all sound");
     cli.add_option("--ads", o.ads, "How the sandbox ads behave: fill, nofill, slow or offline")
         ->check(CLI::IsMember({"fill", "nofill", "slow", "offline"}));

@@ -23,6 +23,8 @@ struct AppOptions {
     bool mute = false;
     std::string ads;      ///< "fill", "nofill", "slow" or "offline"; empty = the settings file's mode
     std::string network;  ///< "none", "carrier" or "lan" forces what the game sees; empty = detect
+    std::string input;    ///< an input script to play (see input_script.hpp)
+    std::string record;   ///< where to write what the player does, as an input script
 };
 
 /// The result of reading the command line: options to run with, or an exit status and what to print.

@@ -5,6 +5,8 @@
 #include "game/ads/ads_components.hpp"
 #include "game/ads/ads_setup.hpp"
 #include "game/audio/sounds_manager.hpp"
+#include "game/frontend/loading.hpp"
+#include "game/gameplay/gameplay_components.hpp"
 #include "game/state/state_components.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -13,6 +15,7 @@
 #include "platform/physics/physics_components.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/store/key_value_store.hpp"
+#include "platform/render/render_components.hpp"
 #include "platform/sprites/register_sprite_components.hpp"
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/tween/tween_runner.hpp"
@@ -25,12 +28,15 @@ namespace app {
 void registerGameTypes(rw::TypeRegistry& types) {
     rw::registerPhysicsComponents(types);
     rw::registerVehicleComponents(types);
+    rw::registerRenderComponents(types);
     rw::registerSpriteComponents(types);
     rw::registerUiComponents(types);
     registerStateComponents(types);
     rw::registerAudioComponents(types);
     types.add<SoundsManager>();
     registerAdsComponents(types);
+    registerGameplayComponents(types);
+    types.add<Loading>();
 }
 
 void setUpEngine(rw::Engine& engine, const Services& s) {

@@ -4,8 +4,13 @@
 #include <memory>
 
 #include "app/engine_setup.hpp"
+#include "app/input_recorder.hpp"
+#include "app/input_script.hpp"
+#include "app/screen_bridge.hpp"
 #include "app/state_dump.hpp"
+#include "app/video_loop.hpp"
 #include "game/ads/ads_setup.hpp"
+#include "game/state/game_manager.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -69,11 +74,29 @@ int runGame(const AppOptions& o) {
         return breaches.empty() ? 0 : 1;
     }
 
+    std::optional<InputScript> script;
+    if (!o.input.empty()) {
+        std::string error;
+        script = InputScript::load(o.input, error);
+        if (!script) {
+            std::fprintf(stderr, "roadwright: --input: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (o.level > 0) {
+        // Straight into the play scene on that level in mission mode, as the level selection would start it.
+        GameManager& gm = GameManager::Instance();
+        gm.i_CurrentLevel = o.level;
+        gm.i_GameMode = 1;
+        gm.bus_Number = o.vehicle > 0 ? o.vehicle : 1;
+    }
+
     rw::Engine engine;
+    rw::VideoServices video(engine);
     setUpEngine(engine, services);
     engine.scenes().setBuildList(buildList);
     engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
-    const rw::SceneEntry* first = firstScene(engine.scenes(), o.scene);
+    const rw::SceneEntry* first = firstScene(engine.scenes(), o.level > 0 ? std::string("Gameplay") : o.scene);
     if (!first && !o.scene.empty()) {
         std::fprintf(stderr, "roadwright: --scene: no scene '%s' in the build list\n", o.scene.c_str());
         return 2;
@@ -85,13 +108,43 @@ int runGame(const AppOptions& o) {
         }
     }
 
-    const float dt = o.dt.value_or(1.f / 60);
-    const int frames = o.frames > 0 ? o.frames : 1;
-    for (int i = 0; i < frames && !device.quitRequested(); ++i) engine.frame(dt);
+    rw::VideoOptions vo;
+    vo.headless = o.headless;
+    // Headless runs stop after one frame unless told otherwise; a script runs until it ends.
+    vo.frames = o.headless && o.frames == 0 && !script ? 1 : o.frames;
+    vo.fixedDt = o.dt.value_or(0.f);
+    vo.screenshotPath = o.screenshot;
+    vo.width = o.width;
+    vo.height = o.height;
+    ScreenBridge screen;
+    InputRecorder recorder;
+    int status = 0;
+    vo.perFrame = [&](rw::VideoFrame& f) {
+        if (script) {
+            const InputScript::Status s = script->step(engine, f.input, [&] { return stateLines(engine); });
+            if (s == InputScript::Status::Failed) {
+                std::fprintf(stderr, "roadwright: %s\n", script->error().c_str());
+                status = 1;
+                f.quit = true;
+            }
+            if (s != InputScript::Status::Running) script.reset();  // a window plays on; headless stops
+            if (s == InputScript::Status::Done && o.headless) f.quit = true;
+        }
+        if (!o.record.empty()) recorder.observe(engine, f.input);
+        device.setScreenSize(f.input.screenWidth, f.input.screenHeight);
+        screen.feed(engine, f.input);
+        f.quit = f.quit || device.quitRequested();
+    };
+    if (const int code = rw::runVideoLoop(engine, vo, video); code != 0) return code;
+    if (!o.record.empty()) {
+        std::string error;
+        if (!recorder.save(o.record, engine.time().unscaledTime, error))
+            std::fprintf(stderr, "roadwright: --record: %s\n", error.c_str());
+    }
 
     if (o.dumpState) printState(engine, stdout);
     if (o.dumpPrefs) printPrefs(*store, stdout);
-    return 0;
+    return status;
 }
 
 }  // namespace app

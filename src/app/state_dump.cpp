@@ -2,18 +2,26 @@
 
 #include <fmt/core.h>
 
+#include "game/gameplay/gameplay_state.hpp"
 #include "game/state/game_manager.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/store/key_value_store.hpp"
 
 namespace app {
 
-void printState(const rw::Engine& engine, std::FILE* out) {
+std::vector<std::pair<std::string, std::string>> stateLines(const rw::Engine& engine) {
+    std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [name, value] : GameManager::Instance().scalarFields())
-        fmt::print(out, "GameManager.{} = {}\n", name, value);
-    fmt::print(out, "Time.timeScale = {}\n", engine.time().timeScale);
-    fmt::print(out, "Scene.active = {}\n", engine.scenes().active().name);
-    fmt::print(out, "Scene.index = {}\n", engine.scenes().active().index);
+        out.emplace_back("GameManager." + name, value);
+    out.emplace_back("Time.timeScale", fmt::format("{}", engine.time().timeScale));
+    out.emplace_back("Scene.active", engine.scenes().active().name);
+    out.emplace_back("Scene.index", fmt::format("{}", engine.scenes().active().index));
+    for (auto& line : gameplayStateLines(engine.world())) out.push_back(std::move(line));
+    return out;
+}
+
+void printState(const rw::Engine& engine, std::FILE* out) {
+    for (const auto& [name, value] : stateLines(engine)) fmt::print(out, "{} = {}\n", name, value);
 }
 
 void printPrefs(const rw::KeyValueStore& store, std::FILE* out) {

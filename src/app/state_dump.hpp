@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace rw {
 class Engine;
@@ -8,7 +11,10 @@ class KeyValueStore;
 
 namespace app {
 
-/// `--dump-state`: the game state record's scalar fields, then the clocks and the active scene.
+/// The state as `name = value` pairs: the game state record's scalar fields, the clocks, the active scene,
+/// and the play scene's controller flags and open dialogs. Input scripts wait for and expect these.
+std::vector<std::pair<std::string, std::string>> stateLines(const rw::Engine& engine);
+/// `--dump-state`: stateLines, one a line.
 void printState(const rw::Engine& engine, std::FILE* out);
 /// `--dump-prefs`: every stored key, sorted, `key = value` a line.
 void printPrefs(const rw::KeyValueStore& store, std::FILE* out);

@@ -13,6 +13,8 @@
 namespace rw {
 
 namespace {
+constexpr float kStep = 1.f / 60;
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "roadwright: %s\n", message.c_str());
     return 2;
@@ -20,10 +22,14 @@ int fail(const std::string& message) {
 
 // With no GL the overlay is still filled by the toolkits; it is emptied each frame so it does not grow.
 int runHeadless(Engine& engine, const VideoOptions& o, InputState& input, Overlay2D& overlay) {
-    if (!o.screenshotPath.empty()) return fail("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen works without a display)");
-    const float dt = o.fixedDt > 0 ? o.fixedDt : 1.f / 60.f;
+    if (!o.screenshotPath.empty())
+        return fail("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen needs no display)");
+    const float dt = o.fixedDt > 0 ? o.fixedDt : kStep;
     for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
         input.beginFrame();
+        // the size a window would have, so screen layouts come out the same without one
+        input.screenWidth = o.width;
+        input.screenHeight = o.height;
         VideoFrame f{engine, input, i};
         if (o.perFrame) o.perFrame(f);
         engine.frame(dt);
@@ -34,19 +40,24 @@ int runHeadless(Engine& engine, const VideoOptions& o, InputState& input, Overla
 }
 }  // namespace
 
-int runVideoLoop(Engine& engine, const VideoOptions& o) {
-    InputState input;
-    Overlay2D overlay;
+VideoServices::VideoServices(Engine& engine) : m_engine(engine) {
     engine.provide<InputState>(&input);
     engine.provide<Overlay2D>(&overlay);
-    struct Unprovide {
+    installTextMeasure(overlay);  // the fonts need no GL: layouts measure the same with or without a window
+}
+
+VideoServices::~VideoServices() {
+    m_engine.provide<InputState>(nullptr);
+    m_engine.provide<Overlay2D>(nullptr);
+}
+
+int runVideoLoop(Engine& engine, const VideoOptions& o, VideoServices& services) {
+    InputState& input = services.input;
+    Overlay2D& overlay = services.overlay;
+    struct StopDrawing {
         Engine& e;
-        ~Unprovide() {
-            e.provide<InputState>(nullptr);
-            e.provide<Overlay2D>(nullptr);
-            e.onRender = nullptr;
-        }
-    } unprovide{engine};
+        ~StopDrawing() { e.onRender = nullptr; }  // the renderer goes with this call
+    } stopDrawing{engine};
     if (o.headless) return runHeadless(engine, o, input, overlay);
 
     std::string error;
@@ -56,14 +67,11 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
     if (!pump) return fail(error);
     auto renderer = Renderer::create(error);
     if (!renderer) return fail(error);
-    installTextMeasure(overlay);
 
     int width = 0, height = 0;
     engine.onRender = [&] { renderer->render(engine.world(), width, height, &overlay); };
-    const bool fixed = window->offscreen() && o.fixedDt > 0;
-    const double targetFrame = 1.0 / 60.0;
+    const float fixedStep = o.fixedDt > 0 ? o.fixedDt : window->offscreen() ? kStep : 0;
     auto last = std::chrono::steady_clock::now();
-    int done = 0;
     for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
         window->drawableSize(width, height);
         input.beginFrame();
@@ -77,9 +85,8 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
         const auto now = std::chrono::steady_clock::now();
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
-        engine.frame(fixed ? o.fixedDt : (i == 0 ? float(targetFrame) : real));
-        done = i + 1;
-        const bool lastFrame = f.quit || input.quitRequested || (o.frames > 0 && done == o.frames);
+        engine.frame(fixedStep > 0 ? fixedStep : (i == 0 ? kStep : real));
+        const bool lastFrame = f.quit || input.quitRequested || (o.frames > 0 && i + 1 == o.frames);
         if (lastFrame && !o.screenshotPath.empty()) {
             if (!writePng(o.screenshotPath, width, height, renderer->readPixels(width, height), error)) return fail(error);
         }
@@ -87,7 +94,7 @@ int runVideoLoop(Engine& engine, const VideoOptions& o) {
         if (!window->vsync() && !window->offscreen()) {
             // no vsync: keep a steady 60 frames a second rather than spinning the CPU
             const auto spent = std::chrono::steady_clock::now() - now;
-            const auto wait = std::chrono::duration<double>(targetFrame) - spent;
+            const auto wait = std::chrono::duration<double>(kStep) - spent;
             if (wait.count() > 0) std::this_thread::sleep_for(wait);
         }
         if (lastFrame) break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/engine.hpp"
+#include "platform/draw2d/draw_list_2d.hpp"
 #include "platform/input/input_state.hpp"
 
 namespace rw {
@@ -20,7 +21,9 @@ struct VideoFrame {
 struct VideoOptions {
     bool headless = false;  ///< no window and no GL at all
     int frames = 0;         ///< frames to run; 0 runs until the window closes (or a hook quits)
-    float fixedDt = 1.f / 60.f;  ///< seconds per frame when headless or offscreen; 0 uses the real clock
+    /// Seconds per frame, always. 0: the real clock in a window, 1/60 s headless and offscreen (so those runs
+    /// repeat exactly).
+    float fixedDt = 0;
     std::string screenshotPath;  ///< PNG written after the last frame (needs drawing: not headless)
     int width = 1280, height = 720;
     std::string title = "roadwright";
@@ -29,8 +32,24 @@ struct VideoOptions {
     std::function<void(VideoFrame&)> perFrame;
 };
 
+/// The input state and the 2D overlay of a run, provided to the engine as services for as long as this
+/// lives. Make it before loading the first scene, so components find both when they wake.
+class VideoServices {
+public:
+    explicit VideoServices(Engine& engine);
+    ~VideoServices();
+    VideoServices(const VideoServices&) = delete;
+    VideoServices& operator=(const VideoServices&) = delete;
+
+    InputState input;
+    Overlay2D overlay;
+
+private:
+    Engine& m_engine;
+};
+
 /// Runs until done; the process exit code: 0, or 2 after a one-line error on stderr (no display and not
 /// headless, no GL, a shader that fails, a screenshot that cannot be written).
-int runVideoLoop(Engine& engine, const VideoOptions& options);
+int runVideoLoop(Engine& engine, const VideoOptions& options, VideoServices& services);
 
 }  // namespace rw

@@ -1,5 +1,5 @@
-// The ad manager's calls live in a file of their own: the ads module's headers declare their own
-// rw::Reachability and rw::Rect2D, which clash with the device and sprite modules' in one translation unit.
+// The ad manager's calls live in a file of their own: the ads module's headers declare an rw::Rect2D of their
+// own, which clashes with the sprite toolkit's in one translation unit.
 #include "game/ads/mob_ads_network.hpp"
 #include "game/gameplay/play_services.hpp"
 

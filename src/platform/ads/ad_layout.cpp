@@ -8,7 +8,7 @@ namespace {
 float uiScale(Vec2 screen) { return std::max(1.f, screen.y / 720.f); }
 }  // namespace
 
-Rect2D bannerRect(AdSize size, AdPosition position, Vec2 screen) {
+AdRect bannerRect(AdSize size, AdPosition position, Vec2 screen) {
     const Vec2 extent = Vec2(float(size.width), float(size.height)) * uiScale(screen);
     Vec2 at{(screen.x - extent.x) / 2, (screen.y - extent.y) / 2};
     switch (position) {
@@ -23,12 +23,12 @@ Rect2D bannerRect(AdSize size, AdPosition position, Vec2 screen) {
     return {at, at + extent};
 }
 
-Rect2D fullScreenPanelRect(Vec2 screen) {
+AdRect fullScreenPanelRect(Vec2 screen) {
     const Vec2 margin = screen * 0.08f;
     return {margin, screen - margin};
 }
 
-Rect2D closeButtonRect(Vec2 screen) {
+AdRect closeButtonRect(Vec2 screen) {
     const float side = 56 * uiScale(screen);
     const float inset = 12 * uiScale(screen);
     return {{screen.x - side - inset, inset}, {screen.x - inset, inset + side}};

@@ -6,15 +6,15 @@
 
 namespace rw {
 
-struct Rect2D {
+struct AdRect {
     Vec2 min{0}, max{0};
     bool contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
 };
 
 /// A banner of `size` at `position`, scaled up on screens taller than 720 pixels so it stays readable.
-Rect2D bannerRect(AdSize size, AdPosition position, Vec2 screen);
+AdRect bannerRect(AdSize size, AdPosition position, Vec2 screen);
 /// The full-screen ad's panel, and its close button in the top-right corner of the screen.
-Rect2D fullScreenPanelRect(Vec2 screen);
-Rect2D closeButtonRect(Vec2 screen);
+AdRect fullScreenPanelRect(Vec2 screen);
+AdRect closeButtonRect(Vec2 screen);
 
 }  // namespace rw

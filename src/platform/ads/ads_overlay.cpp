@@ -17,7 +17,7 @@ const Color ink{0.12f, 0.12f, 0.14f, 1};
 const Color accent{0.95f, 0.62f, 0.1f, 1};
 const Color muted{0.45f, 0.45f, 0.5f, 1};
 
-void frame(DrawList2D& list, Rect2D r, Color fill, Color edge, float width) {
+void frame(DrawList2D& list, AdRect r, Color fill, Color edge, float width) {
     list.quad({r.min, r.max, edge});
     list.quad({r.min + Vec2(width), r.max - Vec2(width), fill});
 }
@@ -33,7 +33,7 @@ const char* title(AdKind kind) {
 }
 
 void drawBanner(DrawList2D& list, const BannerView& banner, Vec2 screen) {
-    const Rect2D r = bannerRect(banner.size(), banner.position(), screen);
+    const AdRect r = bannerRect(banner.size(), banner.position(), screen);
     const float h = r.max.y - r.min.y;
     frame(list, r, paper, accent, 2);
     const float big = std::min(22.f, h * 0.3f);
@@ -44,7 +44,7 @@ void drawBanner(DrawList2D& list, const BannerView& banner, Vec2 screen) {
 
 void drawFullScreen(DrawList2D& list, const Presentation& p, Vec2 screen) {
     list.quad({{0, 0}, screen, {0, 0, 0, 0.88f}});
-    const Rect2D panel = fullScreenPanelRect(screen);
+    const AdRect panel = fullScreenPanelRect(screen);
     frame(list, panel, paper, accent, 4);
     const Vec2 size = panel.max - panel.min;
     const float cx = (panel.min.x + panel.max.x) / 2;
@@ -56,7 +56,7 @@ void drawFullScreen(DrawList2D& list, const Presentation& p, Vec2 screen) {
     if (p.countdown > 0) {
         // The countdown bar runs the width of the panel's lower part.
         const float done = float(std::min(1.0, p.elapsed / p.countdown));
-        const Rect2D bar{{panel.min.x + size.x * 0.1f, panel.min.y + size.y * 0.7f},
+        const AdRect bar{{panel.min.x + size.x * 0.1f, panel.min.y + size.y * 0.7f},
                          {panel.max.x - size.x * 0.1f, panel.min.y + size.y * 0.7f + px * 0.5f}};
         list.quad({bar.min, bar.max, {0.85f, 0.85f, 0.85f, 1}});
         list.quad({bar.min, {bar.min.x + (bar.max.x - bar.min.x) * done, bar.max.y}, accent});
@@ -70,7 +70,7 @@ void drawFullScreen(DrawList2D& list, const Presentation& p, Vec2 screen) {
     list.text({status, {cx, panel.min.y + size.y * 0.78f}, px * 0.6f, ink, TextAlign::Center});
 
     if (p.closeAvailable()) {
-        const Rect2D close = closeButtonRect(screen);
+        const AdRect close = closeButtonRect(screen);
         frame(list, close, {0.2f, 0.2f, 0.22f, 1}, paper, 2);
         const float side = close.max.y - close.min.y;
         list.text({"X", {(close.min.x + close.max.x) / 2, close.min.y + side * 0.2f}, side * 0.6f, paper,

@@ -49,7 +49,7 @@ struct BannerOnScreen {
     std::string unitId;
     AdSize size;
     AdPosition position;
-    Rect2D rect;
+    AdRect rect;
 };
 
 class SandboxAds : public EngineSystem {

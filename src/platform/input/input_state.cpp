@@ -47,7 +47,10 @@ const Pointer* InputState::pointer(int id) const {
 
 void InputState::pointerDown(int id, Vec2 position) {
     Pointer& p = pointerSlot(id);
-    if (!p.down) p.pressed = true;
+    if (!p.down) {
+        p.pressed = true;
+        p.delta = Vec2(0);  // a drag starts here: hovering before the press this frame is not part of it
+    }
     p.down = true;
     p.position = position;
 }

@@ -42,10 +42,4 @@ void addClip(AnimationClip clip) {
     clips()[name] = std::move(clip);
 }
 
-std::vector<std::string> clipNames() {
-    std::vector<std::string> names;
-    for (const auto& [n, c] : clips()) names.push_back(n);
-    return names;
-}
-
 }  // namespace rw

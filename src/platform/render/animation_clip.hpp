@@ -35,6 +35,5 @@ Vec3 sampleKeys(const std::vector<VectorKey>& keys, float time);
 const AnimationClip* findClip(const std::string& name);
 /// Adds or replaces a clip under its own name (cut-scene clips made by the game's content code).
 void addClip(AnimationClip clip);
-std::vector<std::string> clipNames();
 
 }  // namespace rw

@@ -7,6 +7,7 @@ namespace rw {
 
 void Animator::describe(TypeBuilder<Animator>& t) {
     t.field("states", &Animator::states);
+    t.field("bools", &Animator::bools);
     t.field("speed", &Animator::speed);
     t.check([](const Animator& a, ContractReport& r) {
         for (std::string& p : a.problems()) r.breach(std::move(p));
@@ -29,6 +30,7 @@ std::vector<std::string> Animator::problems() const {
 void Animator::awake() {
     for (const std::string& p : problems()) log::error("{}", p);
     parseStates();
+    for (const std::string& name : bools) setBool(name, true);
 }
 
 void Animator::parseStates() {

@@ -11,11 +11,12 @@ namespace rw {
 
 /// Chooses a clip from bool and float parameters: every frame the first state whose condition holds plays
 /// (from its start when it changes). In a scene:
-/// `Animator: {states: ["worker_run: Run", "worker_walk: Walk", "worker_idle"]}`.
+/// `Animator: {states: ["worker_run: Run", "worker_walk: Walk", "worker_idle"], bools: [Walk]}`.
 class Animator : public Component {
     RW_COMPONENT(Animator)
 public:
     std::vector<std::string> states;
+    std::vector<std::string> bools;  ///< bool parameters that start true
     float speed = 1;
 
     static void describe(TypeBuilder<Animator>& t);

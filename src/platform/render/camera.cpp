@@ -15,6 +15,7 @@ void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("depth", &Camera::depth);
     t.enumField("clear", &Camera::clear, {"sky", "color", "depth", "nothing"});
     t.field("clearColor", &Camera::clearColor);
+    t.field("cullingMask", &Camera::cullingMask);
 }
 
 Mat4 Camera::viewMatrix() const {

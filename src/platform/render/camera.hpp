@@ -17,9 +17,13 @@ public:
     int depth = 0;
     CameraClear clear = CameraClear::Sky;
     Color clearColor{0.19f, 0.3f, 0.47f, 1};
+    /// Bit n draws the objects of layer n; -1 draws every layer, 0 none (a camera that only clears, as the
+    /// HUD's does).
+    int cullingMask = -1;
 
     static void describe(TypeBuilder<Camera>& t);
     Mat4 viewMatrix() const;
+    bool drawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1; }
     Mat4 projectionMatrix(float aspect) const;
 };
 

@@ -15,7 +15,6 @@ public:
     /// Advances by `dt` seconds and writes the pose under `root`; false once a non-looping clip has ended.
     bool advance(GameObject& root, float dt);
     const AnimationClip* clip() const { return m_clip; }
-    float time() const { return m_time; }
 
 private:
     void apply(GameObject& root);

@@ -13,7 +13,7 @@ public:
     float intensity = 1.1f;
     Color ambient{0.42f, 0.47f, 0.55f, 1};
     bool shadows = true;
-    float shadowDistance = 60;
+    float shadowDistance = 50;
     float shadowStrength = 0.8f;
 
     static void describe(TypeBuilder<DirectionalLight>& t) {

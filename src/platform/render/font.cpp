@@ -13,6 +13,27 @@
 
 namespace rw {
 
+namespace {
+uint32_t be32(const std::vector<unsigned char>& d, size_t at) {
+    return uint32_t(d[at]) << 24 | uint32_t(d[at + 1]) << 16 | uint32_t(d[at + 2]) << 8 | uint32_t(d[at + 3]);
+}
+
+// stb_truetype trusts the file's table directory; check that it lies inside the file before handing it over.
+bool plausibleFont(const std::vector<unsigned char>& d) {
+    if (d.size() < 12) return false;
+    const uint32_t tag = be32(d, 0);
+    if (tag != 0x00010000u && tag != 0x74727565u /* true */ && tag != 0x4F54544Fu /* OTTO */) return false;
+    const size_t tables = size_t(d[4]) << 8 | d[5];
+    if (tables == 0 || 12 + tables * 16 > d.size()) return false;
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t rec = 12 + i * 16;
+        const uint64_t offset = be32(d, rec + 8), length = be32(d, rec + 12);
+        if (offset + length > d.size()) return false;
+    }
+    return true;
+}
+}  // namespace
+
 struct Font::Impl {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
@@ -30,7 +51,7 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
     f->m_impl = std::make_unique<Impl>();
     f->m_impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     auto& d = f->m_impl->data;
-    const int offset = d.empty() ? -1 : stbtt_GetFontOffsetForIndex(d.data(), 0);
+    const int offset = plausibleFont(d) ? stbtt_GetFontOffsetForIndex(d.data(), 0) : -1;
     if (offset < 0 || !stbtt_InitFont(&f->m_impl->info, d.data(), offset)) {
         error = path + ": not a TrueType font";
         return nullptr;

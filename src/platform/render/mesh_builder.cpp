@@ -255,21 +255,23 @@ void MeshBuilder::heightField(float w, float d, int nx, int nz, const std::funct
     nx = std::max(nx, 1);
     nz = std::max(nz, 1);
     const Vec3 keep = m_color;
-    auto P = [&](int i, int k) {
-        const float x = -w * 0.5f + w * float(i) / float(nx), z = -d * 0.5f + d * float(k) / float(nz);
-        return Vec3(x, height(x, z), z);
-    };
+    const float dx = w / float(nx), dz = d / float(nz);
     const float s = uvScale > 0 ? 1.f / uvScale : 1.f;
+    // Smooth shading: each grid point has one normal (from the slope around it) and one colour, so
+    // neighbouring triangles share their vertices and the ground costs a vertex per grid point.
+    auto corner = [&](int i, int k) {
+        const float x = -w * 0.5f + dx * float(i), z = -d * 0.5f + dz * float(k);
+        const float y = height(x, z);
+        const Vec3 n = glm::normalize(Vec3((height(x - dx, z) - height(x + dx, z)) / (2 * dx), 1,
+                                           (height(x, z - dz) - height(x, z + dz)) / (2 * dz)));
+        m_color = colorAt ? colorAt(x, y, z) : keep;
+        addVertex(Vec3(x, y, z), n, Vec2(x, z) * s);
+    };
     for (int k = 0; k < nz; ++k) {
         for (int i = 0; i < nx; ++i) {
-            const Vec3 a = P(i, k), b = P(i + 1, k), c = P(i + 1, k + 1), e = P(i, k + 1);
-            if (colorAt) {
-                const Vec3 mid = (a + c) * 0.5f;
-                m_color = colorAt(mid.x, mid.y, mid.z);
-            }
             // counter-clockwise seen from above (+y): a, e, c then a, c, b
-            triangle(a, e, c, Vec2(a.x, a.z) * s, Vec2(e.x, e.z) * s, Vec2(c.x, c.z) * s);
-            triangle(a, c, b, Vec2(a.x, a.z) * s, Vec2(c.x, c.z) * s, Vec2(b.x, b.z) * s);
+            corner(i, k), corner(i, k + 1), corner(i + 1, k + 1);
+            corner(i, k), corner(i + 1, k + 1), corner(i + 1, k);
         }
     }
     m_color = keep;

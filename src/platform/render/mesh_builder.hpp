@@ -35,7 +35,8 @@ public:
     void cylinderZ(Vec3 center, float radius, float length, int segments, bool smooth = true);
     /// Low-poly ball with `rings` >= 2 and `segments` >= 3; `jitter` displaces vertices for rocks (seeded).
     void sphere(Vec3 center, Vec3 radii, int rings, int segments, bool smooth, float jitter = 0, uint32_t seed = 1);
-    /// Height field over x in [-w/2, w/2], z in [-d/2, d/2]; uv in world units / uvScale.
+    /// Smooth-shaded height field over x in [-w/2, w/2], z in [-d/2, d/2]; uv in world units / uvScale;
+    /// `colorAt(x, y, z)` tints each grid point.
     void heightField(float width, float depth, int cellsX, int cellsZ, const std::function<float(float, float)>& height,
                      float uvScale, const std::function<Vec3(float, float, float)>& colorAt = {});
     /// Flat quad a-b-c-d (counter-clockwise seen from the front) with uvs per corner.

@@ -16,6 +16,7 @@ struct ModelPart {
     Vec3 scale{1};
     MeshPtr mesh;                        ///< null for a pivot without geometry
     std::vector<std::string> materials;  ///< one per sub-mesh, names of the material library
+    bool castShadows = true;             ///< false for the ground, which only receives them
     std::vector<ModelPart> children;
 };
 

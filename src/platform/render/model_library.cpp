@@ -57,6 +57,7 @@ void applyPart(GameObject& object, const ModelPart& p, bool setPose) {
         auto* r = object.addComponent<MeshRenderer>();
         r->mesh = p.mesh->name;
         r->materials = p.materials;
+        r->castShadows = p.castShadows;
     }
     for (const ModelPart& c : p.children) {
         GameObject* child = directChild(object, c.name);

@@ -12,6 +12,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/font.hpp"
+#include "platform/render/frustum.hpp"
 #include "platform/render/gl/gpu_resources.hpp"
 #include "platform/render/gl/overlay_pass.hpp"
 #include "platform/render/gl/shader_program.hpp"
@@ -37,16 +38,22 @@ struct Renderer::Impl {
     std::unique_ptr<gl::ShaderProgram> lit, shadow, sky, particle;
     std::unique_ptr<gl::OverlayPass> overlay;
     gl::GpuResources gpu;
-    GLuint instanceBuffer = 0, skyVao = 0, particleVao = 0, particleBuffer = 0;
+    GLuint instanceBuffer = 0, shadowInstanceBuffer = 0, skyVao = 0, particleVao = 0, particleBuffer = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     SceneFrame frame;
     RenderStats stats;
+    std::vector<InstanceData> visible;  ///< the instances one view sees, batch after batch
+    struct Range {
+        uint32_t first = 0, count = 0;
+    };
+    std::vector<Range> ranges;  ///< per batch, into `visible`
     bool warnedNoCamera = false;
     std::vector<ParticleVertex> particleVertices;
 
     ~Impl() {
         glDeleteBuffers(1, &instanceBuffer);
+        glDeleteBuffers(1, &shadowInstanceBuffer);
         glDeleteBuffers(1, &particleBuffer);
         glDeleteVertexArrays(1, &skyVao);
         glDeleteVertexArrays(1, &particleVao);
@@ -75,29 +82,61 @@ struct Renderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    void drawBatches(bool shadowPass, gl::ShaderProgram& program) {
-        for (const DrawBatch& b : frame.batches) {
-            if (shadowPass && (!b.castShadows || b.unlit)) continue;
-            gl::GpuMesh& g = gpu.mesh(b.mesh, instanceBuffer);
-            glBindVertexArray(g.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            const size_t base = size_t(b.firstInstance) * sizeof(InstanceData);
-            const GLsizei stride = sizeof(InstanceData);
-            for (GLuint c = 0; c < 4; ++c)
-                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * sizeof(Vec4)));
-            glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
-            glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, uv)));
-            if (!shadowPass) {
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, gpu.texture(b.texture));
-                glUniform1f(program.uniform("uGloss"), b.gloss);
-                glUniform1f(program.uniform("uUnlit"), b.unlit ? 1.f : 0.f);
+    // Keeps the instances whose bounds touch the view (and, given a camera, whose layer it draws) and uploads
+    // them to `buffer`; ranges[i] is batch i's share.
+    template <class Batch>
+    void cull(const std::vector<Batch>& batches, const std::vector<InstanceData>& instances, const Mat4& viewProj,
+              GLuint buffer, const Camera* camera) {
+        const Frustum frustum(viewProj);
+        visible.clear();
+        ranges.clear();
+        for (const Batch& b : batches) {
+            Range r{uint32_t(visible.size()), 0};
+            for (uint32_t i = b.firstInstance; i < b.firstInstance + b.instanceCount; ++i) {
+                if (camera && !camera->drawsLayer(frame.instanceLayers[i])) continue;
+                Vec3 centre;
+                float radius;
+                boundingSphere(instances[i].model, b.mesh->boundsMin, b.mesh->boundsMax, centre, radius);
+                if (!frustum.sees(centre, radius)) continue;
+                visible.push_back(instances[i]);
+                ++r.count;
             }
+            ranges.push_back(r);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(visible.size() * sizeof(InstanceData)), visible.data(), GL_STREAM_DRAW);
+    }
+
+    // Points the mesh's instance attributes at `first` in `buffer`.
+    void bindInstances(const MeshPtr& mesh, GLuint buffer, uint32_t first) {
+        gl::GpuMesh& g = gpu.mesh(mesh);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        const size_t base = size_t(first) * sizeof(InstanceData);
+        const GLsizei stride = sizeof(InstanceData);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + c * sizeof(Vec4)));
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, color)));
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(InstanceData, uv)));
+    }
+
+    void drawBatches(gl::ShaderProgram& program, const Mat4& viewProj, const Camera& camera) {
+        cull(frame.batches, frame.instances, viewProj, instanceBuffer, &camera);
+        for (size_t i = 0; i < frame.batches.size(); ++i) {
+            const DrawBatch& b = frame.batches[i];
+            const Range r = ranges[i];
+            if (r.count == 0) continue;
+            bindInstances(b.mesh, instanceBuffer, r.first);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, gpu.texture(b.texture));
+            glUniform1f(program.uniform("uGloss"), b.gloss);
+            glUniform1f(program.uniform("uUnlit"), b.unlit ? 1.f : 0.f);
             const SubMesh& s = b.mesh->subMeshes[b.subMesh];
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(size_t(s.firstIndex) * sizeof(uint32_t)),
-                                    GLsizei(b.instanceCount));
+                                    reinterpret_cast<void*>(size_t(s.firstIndex) * sizeof(uint32_t)), GLsizei(r.count));
             ++stats.drawCalls;
+            stats.instances += int(r.count);
+            stats.triangles += int(s.indexCount / 3 * r.count);
         }
         glBindVertexArray(0);
     }
@@ -131,7 +170,16 @@ struct Renderer::Impl {
         glPolygonOffset(1.5f, 3.f);
         shadow->use();
         glUniformMatrix4fv(shadow->uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-        drawBatches(true, *shadow);
+        cull(frame.shadowBatches, frame.shadowInstances, lightViewProj, shadowInstanceBuffer, nullptr);
+        for (size_t i = 0; i < frame.shadowBatches.size(); ++i) {
+            const ShadowBatch& b = frame.shadowBatches[i];
+            if (ranges[i].count == 0) continue;
+            bindInstances(b.mesh, shadowInstanceBuffer, ranges[i].first);
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(b.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
+                                    GLsizei(ranges[i].count));
+            ++stats.drawCalls;
+        }
+        glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -180,12 +228,11 @@ struct Renderer::Impl {
         glUniform3fv(lit->uniform("uCameraPos"), 1, glm::value_ptr(cv.position));
         fogUniforms(*lit);
         glUniform1f(lit->uniform("uShadowStrength"), shadows ? std::clamp(L.shadowStrength, 0.f, 1.f) : 0.f);
-        glUniform2f(lit->uniform("uShadowTexel"), 1.f / float(shadowSize), 1.f / float(shadowSize));
         glUniform1i(lit->uniform("uTexture"), 0);
         glUniform1i(lit->uniform("uShadowMap"), 1);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        drawBatches(false, *lit);
+        drawBatches(*lit, viewProj, cam);
 
         if (cam.clear == CameraClear::Sky) {
             sky->use();
@@ -204,7 +251,8 @@ struct Renderer::Impl {
             ++stats.drawCalls;
         }
         drawParticles(cv, viewProj);
-        for (const SceneFrame::Text& t : frame.texts) stats.drawCalls += overlay->drawText3D(*t.text, viewProj * t.world, gpu);
+        for (const SceneFrame::Text& t : frame.texts)
+            if (cam.drawsLayer(t.layer)) stats.drawCalls += overlay->drawText3D(*t.text, viewProj * t.world, gpu);
     }
 
     // Every system's particles in one draw, sorted far to near so the blending layers correctly.
@@ -218,9 +266,12 @@ struct Renderer::Impl {
             Color c;
         };
         std::vector<Sprite> sprites;
-        for (const ParticleSystem* ps : frame.particles)
+        for (const ParticleSystem* ps : frame.particles) {
+            if (!cv.camera->drawsLayer(ps->gameObject().layer())) continue;
             for (const auto& p : ps->particles())
                 sprites.push_back({p.position, ps->sizeAt(p), glm::length(p.position - cv.position), ps->colorAt(p)});
+        }
+        if (sprites.empty()) return;
         std::sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.dist > b.dist; });
         particleVertices.clear();
         for (const Sprite& s : sprites) {
@@ -270,6 +321,7 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     if (m.particle) m.overlay = gl::OverlayPass::create(error);
     if (!m.overlay) return nullptr;
     glGenBuffers(1, &m.instanceBuffer);
+    glGenBuffers(1, &m.shadowInstanceBuffer);
     glGenVertexArrays(1, &m.skyVao);
     glGenVertexArrays(1, &m.particleVao);
     glGenBuffers(1, &m.particleBuffer);
@@ -299,17 +351,22 @@ void Renderer::render(const World& world, int width, int height, Overlay2D* over
     collectScene(world, m.frame);
     m.stats = {};
     m.stats.batches = int(m.frame.batches.size());
-    m.stats.instances = int(m.frame.instances.size());
     m.stats.cameras = int(m.frame.cameras.size());
-    glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.frame.instances.size() * sizeof(InstanceData)), m.frame.instances.data(),
-                 GL_STREAM_DRAW);
     m.ensureShadowMap(std::clamp(shadowMapSize, 256, 4096));
 
-    const bool shadows = m.frame.light.shadows && !m.frame.cameras.empty() && !m.frame.batches.empty();
+    // The shadow map follows the main view: the last camera that draws the scene and clears the picture
+    // (a HUD or overlay camera drawn after it must not pull the shadows away).
+    const CameraView* mainView = nullptr;
+    for (auto it = m.frame.cameras.rbegin(); it != m.frame.cameras.rend() && !mainView; ++it) {
+        const Camera& c = *it->camera;
+        if (c.cullingMask != 0 && (c.clear == CameraClear::Sky || c.clear == CameraClear::Color)) mainView = &*it;
+    }
+    for (auto it = m.frame.cameras.rbegin(); it != m.frame.cameras.rend() && !mainView; ++it)
+        if (it->camera->cullingMask != 0) mainView = &*it;
+    const bool shadows = m.frame.light.shadows && mainView && !m.frame.shadowBatches.empty();
     Mat4 lightViewProj(1);
     if (shadows) {
-        lightViewProj = m.shadowMatrix(m.frame.cameras.back());
+        lightViewProj = m.shadowMatrix(*mainView);
         m.shadowPass(lightViewProj);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -328,6 +385,8 @@ void Renderer::render(const World& world, int width, int height, Overlay2D* over
         overlay->clear();
     }
 }
+
+void Renderer::finish() const { glFinish(); }
 
 std::vector<uint8_t> Renderer::readPixels(int width, int height) const {
     std::vector<uint8_t> rows(size_t(width * height * 4));

@@ -14,7 +14,8 @@ namespace rw {
 struct RenderStats {
     int drawCalls = 0;  ///< every draw of the frame: shadow, meshes, sky, particles, text, overlay
     int batches = 0;    ///< instanced mesh batches of the frame's scene
-    int instances = 0;  ///< mesh sub-parts drawn
+    int instances = 0;  ///< mesh sub-parts drawn in the colour pass, every camera; those out of view are not
+    int triangles = 0;  ///< mesh triangles of the colour pass, every camera
     int cameras = 0;
 };
 
@@ -29,10 +30,12 @@ public:
     /// One frame at `width` x `height` pixels. The overlay's layers are drawn over the scene and cleared.
     void render(const World& world, int width, int height, Overlay2D* overlay = nullptr);
     const RenderStats& stats() const;
+    /// Waits until the GPU has finished every draw issued so far (for timing).
+    void finish() const;
     /// The framebuffer's pixels, RGBA, top row first.
     std::vector<uint8_t> readPixels(int width, int height) const;
 
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;  ///< texels per side; 1024 keeps the CPU renderer at full frame rate
 
 private:
     Renderer();

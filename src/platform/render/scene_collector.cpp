@@ -16,6 +16,7 @@ struct Item {
     uint32_t subMesh;
     const Material* material;
     bool castShadows;
+    int layer;
     InstanceData data;
 };
 
@@ -28,6 +29,9 @@ auto batchKey(const Item& i) {
 void collectScene(const World& world, SceneFrame& out) {
     out.batches.clear();
     out.instances.clear();
+    out.instanceLayers.clear();
+    out.shadowBatches.clear();
+    out.shadowInstances.clear();
     out.cameras.clear();
     out.particles.clear();
     out.texts.clear();
@@ -35,6 +39,7 @@ void collectScene(const World& world, SceneFrame& out) {
     out.environment = Environment{};
     bool haveLight = false, haveEnv = false;
     std::vector<Item> items;
+    std::vector<std::pair<MeshPtr, Mat4>> casters;
 
     world.forEachObject([&](const GameObject& o) {
         if (!o.activeInHierarchy()) return;
@@ -46,6 +51,7 @@ void collectScene(const World& world, SceneFrame& out) {
                 MeshPtr mesh = r.resolvedMesh();
                 if (!mesh) continue;
                 const Mat4 model = o.worldMatrix();
+                if (r.castShadows) casters.emplace_back(mesh, model);
                 for (uint32_t s = 0; s < mesh->subMeshes.size(); ++s) {
                     if (mesh->subMeshes[s].indexCount == 0) continue;
                     const Material& m = r.materialForSlot(s);
@@ -53,7 +59,7 @@ void collectScene(const World& world, SceneFrame& out) {
                     d.model = model;
                     d.color = Vec4(m.color.r, m.color.g, m.color.b, m.color.a);
                     d.uv = Vec4(m.textureOffset.x, m.textureOffset.y, m.textureScale.x, m.textureScale.y);
-                    items.push_back({mesh.get(), mesh, s, &m, r.castShadows, d});
+                    items.push_back({mesh.get(), mesh, s, &m, r.castShadows, o.layer(), d});
                 }
             } else if (&t == &Camera::staticType()) {
                 const auto& cam = static_cast<const Camera&>(*c);
@@ -82,7 +88,7 @@ void collectScene(const World& world, SceneFrame& out) {
                 if (!p.particles().empty()) out.particles.push_back(&p);
             } else if (&t == &TextMesh::staticType()) {
                 const auto& tm = static_cast<const TextMesh&>(*c);
-                if (!tm.text.empty()) out.texts.push_back({&tm, o.worldMatrix()});
+                if (!tm.text.empty()) out.texts.push_back({&tm, o.worldMatrix(), o.layer()});
             }
         }
     });
@@ -103,7 +109,18 @@ void collectScene(const World& world, SceneFrame& out) {
             out.batches.push_back(b);
         }
         out.instances.push_back(it.data);
+        out.instanceLayers.push_back(it.layer);
         ++out.batches.back().instanceCount;
+    }
+    std::stable_sort(casters.begin(), casters.end(),
+                     [](const auto& a, const auto& b) { return a.first->name < b.first->name; });
+    for (size_t i = 0; i < casters.size(); ++i) {
+        if (i == 0 || casters[i - 1].first != casters[i].first)
+            out.shadowBatches.push_back({casters[i].first, uint32_t(out.shadowInstances.size()), 0});
+        InstanceData d;
+        d.model = casters[i].second;
+        out.shadowInstances.push_back(d);
+        ++out.shadowBatches.back().instanceCount;
     }
     std::stable_sort(out.cameras.begin(), out.cameras.end(),
                      [](const CameraView& a, const CameraView& b) { return a.camera->depth < b.camera->depth; });

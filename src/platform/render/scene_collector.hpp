@@ -43,13 +43,22 @@ struct LightSetup {
     float intensity = 1.1f;
     Color ambient{0.42f, 0.47f, 0.55f, 1};
     bool shadows = true;
-    float shadowDistance = 60;
+    float shadowDistance = 50;
     float shadowStrength = 0.8f;
+};
+
+/// Depth-only draws for the shadow map: every sub-mesh of a mesh at once, since looks do not matter there.
+struct ShadowBatch {
+    MeshPtr mesh;
+    uint32_t firstInstance = 0, instanceCount = 0;
 };
 
 struct SceneFrame {
     std::vector<DrawBatch> batches;
     std::vector<InstanceData> instances;  ///< batch i owns [firstInstance, firstInstance + instanceCount)
+    std::vector<int> instanceLayers;      ///< the object layer of each instance, for the cameras' masks
+    std::vector<ShadowBatch> shadowBatches;
+    std::vector<InstanceData> shadowInstances;  ///< only the model matrices matter
     std::vector<CameraView> cameras;      ///< ascending depth
     LightSetup light;
     Environment environment;  ///< a copy of the active one, or the defaults
@@ -57,6 +66,7 @@ struct SceneFrame {
     struct Text {
         const TextMesh* text;
         Mat4 world;
+        int layer;
     };
     std::vector<Text> texts;
 };

@@ -139,10 +139,4 @@ const Image2D* findTexture(const std::string& name) {
     return it == library().end() ? nullptr : it->second.get();
 }
 
-std::vector<std::string> textureNames() {
-    std::vector<std::string> names;
-    for (const auto& [n, img] : library()) names.push_back(n);
-    return names;
-}
-
 }  // namespace rw

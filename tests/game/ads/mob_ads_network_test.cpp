@@ -203,7 +203,7 @@ TEST_F(ManagerTest, BannerEventsWriteTheirLinesAndAFailedBannerIsNotRetried) {
     EXPECT_EQ(gameLog(), Lines{"info: HandleAdLoaded event received"});
     EXPECT_EQ(sdk.bannersOnScreen().size(), 1u);
     // A click opens and closes the banner's page.
-    const rw::Rect2D r = sdk.bannersOnScreen()[0].rect;
+    const rw::AdRect r = sdk.bannersOnScreen()[0].rect;
     EXPECT_TRUE(sdk.pointerPressed((r.min + r.max) * 0.5f));
     engine.frame(0.1f);
     EXPECT_EQ(gameLog(), (Lines{"info: HandleAdOpened event received", "info: HandleAdClosed event received"}));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/audio/sounds_manager.hpp"
 #include "play_scene_fixture.hpp"
 
 namespace {
@@ -159,6 +160,31 @@ TEST(DrillButton, StopDrillSwitchesTheDrillOff) {
     const rw::Quat before = s.object("drill").localRotation();
     s.frames(4);
     EXPECT_EQ(s.object("drill").localRotation(), before);
+}
+
+// The drill sound is the sound manager's source object: on while the drill turns, off again at level start.
+TEST(DrillButton, TheDrillSoundPlaysWhileItTurnsAndStopsWithTheNextLevel) {
+    auto withSounds = [](PlayScene& p) {
+        rw::GameObject& sounds = p.engine.world().create("Sounds");
+        rw::GameObject& drill = p.engine.world().create("DrillSound", &sounds);
+        drill.setActive(false);
+        sounds.addComponent<SoundsManager>()->drillSound = drill.ref();
+    };
+    {
+        PlayScene s({1, 1, 1, false, withSounds});
+        s.controller().drill();
+        s.frames(1);
+        EXPECT_TRUE(s.object("DrillSound").activeSelf());
+    }
+
+    // The drill left on when the level ends: the next level starts with it off and silent.
+    PlayScene next({2, 1, 1, false, [&](PlayScene& p) {
+                        withSounds(p);
+                        p.object("DrillSound").setActive(true);
+                        GameController::drilldown = true;
+                    }});
+    EXPECT_FALSE(GameController::drilldown);
+    EXPECT_FALSE(next.object("DrillSound").activeSelf());
 }
 
 TEST(HideControls, WaitsAFifthOfASecondAndChangesNothing) {

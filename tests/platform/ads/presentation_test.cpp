@@ -166,7 +166,7 @@ TEST_F(PresentationTest, ADestroyedAdStaysUpUntilClosedButRaisesNothing) {
 }
 
 TEST_F(PresentationTest, WhileUpTheOverlayTakesEveryTap) {
-    const Rect2D close = closeButtonRect(sdk.screenSize());
+    const AdRect close = closeButtonRect(sdk.screenSize());
     const Vec2 onClose = (close.min + close.max) * 0.5f;
     const Vec2 onPanel = sdk.screenSize() * 0.5f;
     const Vec2 outside{2, sdk.screenSize().y - 2};
@@ -197,7 +197,7 @@ TEST_F(PresentationTest, TheOverlayDrawsBannersAndTheFullScreenAdWithItsCloseBut
         overlay.clear();
         engine.frame(0.1f);
     };
-    auto hasQuad = [&](int layer, Rect2D r) {
+    auto hasQuad = [&](int layer, AdRect r) {
         for (auto& l : overlay.layers())
             if (l.order == layer)
                 for (auto& item : l.items)
@@ -208,7 +208,7 @@ TEST_F(PresentationTest, TheOverlayDrawsBannersAndTheFullScreenAdWithItsCloseBut
     banner->load({});
     run(0.5);
     frameAndLook();
-    const Rect2D bannerAt = bannerRect(AdSize::banner(), AdPosition::Top, sdk.screenSize());
+    const AdRect bannerAt = bannerRect(AdSize::banner(), AdPosition::Top, sdk.screenSize());
     EXPECT_TRUE(hasQuad(900, bannerAt));
     EXPECT_EQ(overlay.layers().size(), 1u);
 
@@ -216,7 +216,7 @@ TEST_F(PresentationTest, TheOverlayDrawsBannersAndTheFullScreenAdWithItsCloseBut
     auto ad = loaded(AdKind::Interstitial, rec);
     show(*ad, rec);
     frameAndLook();
-    EXPECT_TRUE(hasQuad(1000, Rect2D{{0, 0}, sdk.screenSize()}));
+    EXPECT_TRUE(hasQuad(1000, AdRect{{0, 0}, sdk.screenSize()}));
     EXPECT_FALSE(hasQuad(1000, closeButtonRect(sdk.screenSize())));
     run(2);
     frameAndLook();

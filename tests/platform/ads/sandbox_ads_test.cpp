@@ -179,7 +179,7 @@ TEST_F(SandboxAdsTest, BannersShowOnceLoadedUnlessHiddenAndCountOneImpressionPer
     run(0.4);
     EXPECT_EQ(rec.take(), (Events{"loaded"}));
     ASSERT_EQ(sdk.bannersOnScreen().size(), 1u);
-    const Rect2D r = sdk.bannersOnScreen()[0].rect;
+    const AdRect r = sdk.bannersOnScreen()[0].rect;
     EXPECT_EQ(r.min, Vec2(480, 0));  // centred at the top of a 1280 x 720 screen
     EXPECT_EQ(r.max, Vec2(800, 50));
     engine.frame(0.1f);

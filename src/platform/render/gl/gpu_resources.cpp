@@ -18,7 +18,7 @@ GpuResources::~GpuResources() {
     for (auto& [n, a] : m_atlases) glDeleteTextures(1, &a.id);
 }
 
-GpuMesh& GpuResources::mesh(const MeshPtr& mesh, GLuint instanceBuffer) {
+GpuMesh& GpuResources::mesh(const MeshPtr& mesh) {
     auto it = m_meshes.find(mesh.get());
     if (it != m_meshes.end()) return it->second;
     GpuMesh g;
@@ -42,7 +42,6 @@ GpuMesh& GpuResources::mesh(const MeshPtr& mesh, GLuint instanceBuffer) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
                  GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint a = 4; a <= 9; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);

@@ -25,8 +25,8 @@ public:
     GpuResources(const GpuResources&) = delete;
     GpuResources& operator=(const GpuResources&) = delete;
 
-    /// The mesh's vertex array, with the instance attributes (4..9) enabled on `instanceBuffer`.
-    GpuMesh& mesh(const MeshPtr& mesh, GLuint instanceBuffer);
+    /// The mesh's vertex array, with the per-instance attributes (4..9) enabled; the caller points them.
+    GpuMesh& mesh(const MeshPtr& mesh);
     /// A library texture by name; "" and unknown names give plain white (unknown ones logged once).
     GLuint texture(const std::string& name);
     /// A 2D picture by id, uploaded the first time it is seen.

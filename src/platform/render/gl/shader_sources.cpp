@@ -3,6 +3,8 @@
 namespace rw::gl::shaders {
 
 // Meshes, instanced: per-vertex position, normal, uv, colour; per-instance model matrix, colour, uv transform.
+// The light is worked out per vertex (the models are flat-shaded low-poly, so that is per face for most of
+// them); only the texture and the shadow are looked up per pixel, which keeps the CPU renderer fast.
 const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,19 +19,31 @@ layout(location = 9) in vec4 iUv;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalBias;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPos;
+uniform vec2 uFog;
+uniform float uGloss;
 out vec2 vUv;
 out vec3 vColor;
-out vec3 vWorld;
+out vec3 vAmbient;
+out float vDiffuse;
+out float vSpecular;
+out float vFog;
 out vec4 vLightPos;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(model) * aNormal);
-    vNormal = n;
     vUv = aUv * iUv.zw + iUv.xy;
     vColor = aColor * iColor.rgb;
-    vWorld = world.xyz;
+    vDiffuse = max(dot(n, uLightDir), 0.0);
+    vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 toCamera = uCameraPos - world.xyz;
+    vec3 h = normalize(normalize(toCamera) + uLightDir);
+    vSpecular = vDiffuse > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uGloss * 0.5 : 0.0;
+    vFog = uFog.y > 0.0 ? clamp((length(toCamera) - uFog.x) * uFog.y, 0.0, 1.0) : 0.0;
     // normal offset: look the shadow up a little off the surface, which stops acne on slopes
     vLightPos = uLightViewProj * vec4(world.xyz + n * uNormalBias, 1.0);
     gl_Position = uViewProj * world;
@@ -39,34 +53,24 @@ void main() {
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 vNormal;
 in vec2 vUv;
 in vec3 vColor;
-in vec3 vWorld;
+in vec3 vAmbient;
+in float vDiffuse;
+in float vSpecular;
+in float vFog;
 in vec4 vLightPos;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform vec3 uLightDir;
 uniform vec3 uLightColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
-uniform float uGloss;
 uniform float uUnlit;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 out vec4 outColor;
 float shadowAt() {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float s = 0.0;
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, p.z));
-    return s * 0.25;
+    return texture(uShadowMap, p);  // the linear filter compares four texels: soft edges for one look-up
 }
 void main() {
     vec3 base = texture(uTexture, vUv).rgb * vColor;
@@ -75,19 +79,10 @@ void main() {
     if (uUnlit > 0.5) {
         lit = base;
     } else {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float ndl = max(dot(n, uLightDir), 0.0);
-        float shadow = uShadowStrength > 0.0 && ndl > 0.0 ? mix(1.0, shadowAt(), uShadowStrength) : 1.0;
-        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        vec3 v = normalize(uCameraPos - vWorld);
-        vec3 h = normalize(v + uLightDir);
-        float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uGloss * 0.5 : 0.0;
-        lit = base * (ambient + uLightColor * ndl * shadow) + uLightColor * spec * shadow;
+        float shadow = uShadowStrength > 0.0 && vDiffuse > 0.0 ? mix(1.0, shadowAt(), uShadowStrength) : 1.0;
+        lit = base * (vAmbient + uLightColor * vDiffuse * shadow) + uLightColor * vSpecular * shadow;
     }
-    vec3 color = sqrt(max(lit, vec3(0.0)));
-    float fog = uFog.y > 0.0 ? clamp((length(vWorld - uCameraPos) - uFog.x) * uFog.y, 0.0, 1.0) : 0.0;
-    outColor = vec4(mix(color, uFogColor, fog), 1.0);
+    outColor = vec4(mix(sqrt(max(lit, vec3(0.0))), uFogColor, vFog), 1.0);
 }
 )";
 

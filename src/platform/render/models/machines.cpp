@@ -10,7 +10,7 @@ void crawler(MeshBuilder& b, float halfTrack, float length, int slotTrack, int s
     for (float side : {-1.f, 1.f}) {
         b.slot(slotTrack);
         b.push(at({side * halfTrack, 0.45f, 0}));
-        b.extrudeX({{-length * 0.5f, 0.1f - 0.45f}, {length * 0.5f, 0.1f - 0.45f}, {length * 0.5f + 0.35f, 0.0f},
+        b.extrudeX({{-length * 0.5f, -0.45f}, {length * 0.5f, -0.45f}, {length * 0.5f + 0.35f, 0.0f},
                     {length * 0.5f, 0.4f}, {-length * 0.5f, 0.4f}, {-length * 0.5f - 0.35f, 0.0f}},
                    -0.35f, 0.35f);
         b.pop();

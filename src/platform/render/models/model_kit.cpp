@@ -31,35 +31,34 @@ std::vector<std::string> truckMaterials(const std::string& paint, const std::str
     return {paint, "glass", "chrome", "headlight", "taillight", "plastic_black", "metal_dark", deck};
 }
 
-MeshPtr wheelMesh(const std::string& model, float R, float w) {
-    MeshBuilder b(model + "/wheel");
+MeshPtr wheelMesh(const std::string& model, float R, float w, bool left) {
+    MeshBuilder b(model + (left ? "/wheel_left" : "/wheel_right"));
     const float h = w * 0.5f;
-    b.push(rotZ(-90));  // lathe axis y -> x, outer face towards +x
+    b.push(rotY(left ? 180.f : 0.f) * rotZ(-90));  // lathe axis y -> x, outer face towards +x (or -x)
     b.slot(0);
-    b.lathe({{0.62f * R, -h}, {0.9f * R, -h}, {R, -h + 0.07f}, {R, h - 0.07f}, {0.9f * R, h}, {0.64f * R, h}}, 18, true);
-    b.lathe({{0.0f, -h + 0.02f}, {0.62f * R, -h + 0.02f}}, 18, false);  // inner wall
+    b.lathe({{0.62f * R, -h}, {0.9f * R, -h}, {R, -h + 0.07f}, {R, h - 0.07f}, {0.9f * R, h}, {0.64f * R, h}}, 14, true);
+    b.lathe({{0.0f, -h + 0.02f}, {0.62f * R, -h + 0.02f}}, 14, false);  // inner wall
     b.slot(1);
-    b.lathe({{0.64f * R, h}, {0.6f * R, h - 0.06f}, {0.26f * R, h - 0.06f}}, 18, false);
+    b.lathe({{0.64f * R, h}, {0.6f * R, h - 0.06f}, {0.26f * R, h - 0.06f}}, 14, false);
     b.slot(2);
-    b.lathe({{0.26f * R, h - 0.06f}, {0.24f * R, h + 0.01f}, {0.0f, h + 0.01f}}, 10, false);
-    for (int i = 0; i < 6; ++i) {  // lug nuts
-        const float a = glm::radians(60.f * float(i));
-        b.cylinderY(Vec3(std::cos(a) * 0.17f * R, h - 0.01f, std::sin(a) * 0.17f * R), 0.03f, 0.03f, 0.05f, 6, false);
+    b.lathe({{0.26f * R, h - 0.06f}, {0.24f * R, h + 0.01f}, {0.0f, h + 0.01f}}, 8, false);
+    for (int i = 0; i < 5; ++i) {  // wheel nuts
+        const float a = glm::radians(72.f * float(i));
+        b.cylinderY(Vec3(std::cos(a) * 0.17f * R, h - 0.01f, std::sin(a) * 0.17f * R), 0.03f, 0.03f, 0.05f, 4, false);
     }
     b.pop();
     return finish(b);
 }
 
 void addWheels(ModelPart& root, const std::string& model, const WheelSpec& s) {
-    MeshPtr wheel = wheelMesh(model, s.radius, s.width);
+    MeshPtr left = wheelMesh(model, s.radius, s.width, true), right = wheelMesh(model, s.radius, s.width, false);
     const std::vector<std::string> mats = {"rubber", "metal", "metal_dark"};
     for (size_t i = 0; i < s.axlesZ.size(); ++i) {
         std::string suffix = i == 0 ? "f" : "r";
         std::string extra = i >= 2 ? std::to_string(i) : "";
         const float z = s.axlesZ[i];
-        // the left wheel is the right one turned about the vertical, so both hubs face outwards
-        root.children.push_back(part("wheel_" + suffix + "l" + extra, {-s.halfTrack, s.radius, z}, wheel, mats, {0, 180, 0}));
-        root.children.push_back(part("wheel_" + suffix + "r" + extra, {s.halfTrack, s.radius, z}, wheel, mats));
+        root.children.push_back(part("wheel_" + suffix + "l" + extra, {-s.halfTrack, s.radius, z}, left, mats));
+        root.children.push_back(part("wheel_" + suffix + "r" + extra, {s.halfTrack, s.radius, z}, right, mats));
     }
 }
 

@@ -28,8 +28,10 @@ struct WheelSpec {
     float halfTrack = 1.02f;     ///< wheel centre distance from the middle
     std::vector<float> axlesZ;   ///< axle positions along the body, front first
 };
-/// Wheel mesh "<model>/wheel": axle along x, hub facing +x; slots rubber, rim, hub.
-MeshPtr wheelMesh(const std::string& model, float radius, float width);
+/// Wheel mesh "<model>/wheel_right" (hub facing +x) or "<model>/wheel_left" (hub facing -x), axle along x;
+/// slots rubber, rim, hub. Each side has its own mesh, so every wheel rests at the identity rotation and a
+/// vehicle controller may set steering and spin without knowing the side.
+MeshPtr wheelMesh(const std::string& model, float radius, float width, bool left);
 /// Adds parts "wheel_fl", "wheel_fr" for the first axle, then "wheel_rl"/"wheel_rr", "wheel_rl2"/"wheel_rr2", ...
 void addWheels(ModelPart& root, const std::string& model, const WheelSpec& spec);
 

@@ -28,7 +28,7 @@ Model makeTerrain() {
     Model m;
     m.name = "terrain";
     MeshBuilder g("terrain/ground");
-    g.heightField(300, 300, 60, 60, hills, 1.f, [](float x, float y, float z) {
+    g.heightField(300, 300, 40, 40, hills, 1.f, [](float x, float y, float z) {
         // drier grass on the slopes, a little variety everywhere
         const float n = 0.5f + 0.5f * std::sin(x * 0.13f + std::cos(z * 0.11f) * 2.f);
         return glm::mix(Vec3(1.0f), Vec3(1.1f, 1.05f, 0.75f), std::clamp(y / 10.f, 0.f, 1.f)) * (0.9f + 0.15f * n);
@@ -36,6 +36,9 @@ Model makeTerrain() {
     m.root = part("terrain", Vec3(0), finish(g), {"grass"});
     m.root.children.push_back(part("Rectangle001", {0, 0.03f, -30}, strip("terrain/Rectangle001", 9, 60), {"track"}));
     m.root.children.push_back(part("Rectangle003", {0, 0.03f, 30}, strip("terrain/Rectangle003", 9, 60), {"track"}));
+    // the ground only receives shadows: drawing it into the shadow map would fill every texel for nothing
+    m.root.castShadows = false;
+    for (ModelPart& strip : m.root.children) strip.castShadows = false;
     return m;
 }
 

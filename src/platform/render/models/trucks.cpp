@@ -58,26 +58,26 @@ Model makeDrillTruck() {
     MeshBuilder head(n + "/Drill");
     head.slot(0);
     head.box({0, 0, -0.35f}, {0.4f, 0.3f, 0.8f});
-    head.box({0, 0.1f, -0.8f}, {0.5f, 1.9f, 0.4f}, 0.08f);
+    head.box({0, 0.35f, -0.8f}, {0.5f, 1.4f, 0.4f}, 0.08f);
     head.slot(1);
     head.box({0, 1.15f, -0.8f}, {0.6f, 0.4f, 0.5f}, 0.1f);  // motor
     head.slot(2);
-    for (float side : {-1.f, 1.f}) head.box({side * 0.2f, -0.1f, -1.02f}, {0.05f, 2.0f, 0.05f});
+    for (float side : {-1.f, 1.f}) head.box({side * 0.2f, 0.35f, -1.02f}, {0.05f, 1.5f, 0.05f});
     ModelPart drillHead = part("Drill", {0, 0, -5.85f}, finish(head), {"paint_yellow", "metal_dark", "chrome"}, {10, 0, 0});
 
     // Auger bit, spun about its own vertical axis.
     MeshBuilder bit(n + "/drill");
     bit.slot(0);
-    bit.cylinderY({0, -0.55f, 0}, 0.06f, 0.06f, 1.1f, 8);
+    bit.cylinderY({0, -0.3f, 0}, 0.06f, 0.06f, 0.6f, 8);
     bit.slot(1);
-    for (int i = 0; i < 9; ++i) {
-        bit.push(at({0, -0.12f - 0.1f * float(i), 0}) * rotY(40.f * float(i)) * rotX(12.f));
+    for (int i = 0; i < 6; ++i) {
+        bit.push(at({0, -0.08f - 0.09f * float(i), 0}) * rotY(40.f * float(i)) * rotX(12.f));
         bit.box({0, 0, 0}, {0.36f, 0.03f, 0.12f});
         bit.pop();
     }
     bit.slot(0);
-    bit.cylinderY({0, -1.2f, 0}, 0.0f, 0.12f, 0.2f, 8, false);
-    ModelPart drillBit = part("drill", {0, -0.85f, -0.8f}, finish(bit), {"chrome", "metal"});
+    bit.cylinderY({0, -0.7f, 0}, 0.0f, 0.12f, 0.2f, 8, false);
+    ModelPart drillBit = part("drill", {0, -0.35f, -0.8f}, finish(bit), {"chrome", "metal"});
     drillHead.children.push_back(std::move(drillBit));
     machine.children.push_back(std::move(drillHead));
     m.root.children.push_back(std::move(machine));

@@ -1,0 +1,71 @@
+#include "app/screen_bridge.hpp"
+
+#include "app/input_script.hpp"
+
+#include "platform/ads/sandbox_ads.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/device/device.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/sprites/screen_2d.hpp"
+
+namespace app {
+
+namespace {
+
+rw::NavigationInput navigationOf(const rw::InputState& in) {
+    rw::NavigationInput nav;
+    if (in.keyPressed("Left") || in.padPressed("DPadLeft")) nav.moveX = -1;
+    if (in.keyPressed("Right") || in.padPressed("DPadRight")) nav.moveX = 1;
+    if (in.keyPressed("Up") || in.padPressed("DPadUp")) nav.moveY = -1;
+    if (in.keyPressed("Down") || in.padPressed("DPadDown")) nav.moveY = 1;
+    nav.submit = in.keyPressed("Return") || in.padPressed("A");
+    return nav;
+}
+
+/// The first scene camera that draws (lowest depth among enabled cameras that draw some layer).
+const rw::Camera* sceneCamera(const rw::World& world) {
+    const rw::Camera* best = nullptr;
+    world.forEachObject([&](const rw::GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        const auto* cam = o.getComponent<rw::Camera>();
+        if (cam && cam->enabled() && cam->cullingMask != 0 && (!best || cam->depth < best->depth)) best = cam;
+    });
+    return best;
+}
+
+}  // namespace
+
+void ScreenBridge::feed(rw::Engine& engine, const rw::InputState& input) {
+    const rw::Vec2 size(float(input.screenWidth), float(input.screenHeight));
+    rw::SandboxAds* ads = engine.system<rw::SandboxAds>();
+    if (ads) {
+        ads->setScreenSize(size);
+        if (ads->capturesInput() && input.backPressed()) ads->pressClose();
+    }
+    rw::ScreenInput screenInput;
+    for (const rw::PointerSample& p : screenInputOf(input).pointers) {
+        if (p.pressed && ads && ads->pointerPressed(p.position)) m_takenByAds.insert(p.id);
+        if (m_takenByAds.count(p.id)) {
+            if (p.released) m_takenByAds.erase(p.id);
+            continue;
+        }
+        screenInput.pointers.push_back(p);
+    }
+    if (!ads || !ads->capturesInput()) screenInput.navigation = navigationOf(input);
+
+    rw::Screen2D* screen = engine.system<rw::Screen2D>();
+    if (!screen) return;
+    screen->setScreenSize(size);
+    screen->setInput(std::move(screenInput));
+    if (const rw::Device* device = engine.service<rw::Device>())
+        screen->pointers().setMultiTouch(device->multiTouchEnabled());
+    rw::ScreenProjection projection;
+    if (const rw::Camera* cam = sceneCamera(engine.world()); cam && size.y > 0) {
+        projection.viewProjection = cam->projectionMatrix(size.x / size.y) * cam->viewMatrix();
+        projection.viewport = size;
+    }
+    screen->setSceneProjection(projection);
+}
+
+}  // namespace app

@@ -1,0 +1,135 @@
+// The per-frame input state and the action bindings that read it.
+#include <gtest/gtest.h>
+
+#include "platform/input/input_bindings.hpp"
+#include "platform/input/input_state.hpp"
+
+namespace rw {
+namespace {
+
+TEST(InputState, KeyEdgesLastOneFrameAndHeldKeysStay) {
+    InputState in;
+    struct Step {
+        const char* event;  // "down", "up" or "" for a frame with no event
+        bool down, pressed, released;
+    } steps[] = {{"down", true, true, false}, {"", true, false, false}, {"down", true, false, false},
+                 {"up", false, false, true},  {"", false, false, false}, {"up", false, false, false}};
+    for (const Step& s : steps) {
+        in.beginFrame();
+        if (std::string(s.event) == "down") in.setKey("Space", true);
+        if (std::string(s.event) == "up") in.setKey("Space", false);
+        EXPECT_EQ(in.keyDown("Space"), s.down) << s.event;
+        EXPECT_EQ(in.keyPressed("Space"), s.pressed) << s.event;
+        EXPECT_EQ(in.keyReleased("Space"), s.released) << s.event;
+    }
+}
+
+TEST(InputState, APointerPressesMovesAndLifts) {
+    InputState in;
+    in.beginFrame();
+    in.pointerDown(0, {10, 20});
+    ASSERT_NE(in.pointer(0), nullptr);
+    EXPECT_TRUE(in.pointer(0)->pressed);
+    in.beginFrame();
+    in.pointerMove(0, {15, 18});
+    in.pointerMove(0, {20, 18});
+    EXPECT_EQ(in.pointer(0)->delta, Vec2(10, -2));
+    EXPECT_FALSE(in.pointer(0)->pressed);
+    in.beginFrame();
+    in.pointerUp(0, {20, 18});
+    EXPECT_TRUE(in.pointer(0)->released);
+    EXPECT_FALSE(in.pointer(0)->down);
+    in.beginFrame();
+    EXPECT_EQ(in.pointer(0), nullptr) << "a lifted finger is gone the next frame";
+    in.pointerMove(0, {300, 200});  // a mouse hovering is a pointer that is not down
+    EXPECT_FALSE(in.pointer(0)->down);
+    in.pointerDown(0, {300, 200});  // pressed in the same frame: the hover is no drag
+    EXPECT_EQ(in.pointer(0)->delta, Vec2(0));
+}
+
+TEST(InputState, PadsComeAndGoAndTheBackKeyIsEscapeOrB) {
+    InputState in;
+    in.beginFrame();
+    in.setPadButton(7, "A", true);  // unknown pad: ignored
+    EXPECT_FALSE(in.padDown("A"));
+    in.padConnected(7, "pad");
+    in.padConnected(7, "pad");
+    ASSERT_EQ(in.pads().size(), 1u);
+    in.setPadAxis(7, PadAxis::LeftX, -3);
+    EXPECT_FLOAT_EQ(in.padAxis(PadAxis::LeftX), -1.f) << "axes are clamped";
+    in.setPadButton(7, "B", true);
+    EXPECT_TRUE(in.backPressed());
+    in.beginFrame();
+    EXPECT_FALSE(in.backPressed());
+    EXPECT_TRUE(in.padDown("B"));
+    in.setKey("Escape", true);
+    EXPECT_TRUE(in.backPressed());
+    in.padDisconnected(7);
+    EXPECT_TRUE(in.pads().empty());
+    EXPECT_FLOAT_EQ(in.padAxis(PadAxis::LeftX), 0.f);
+}
+
+TEST(InputBindings, EveryDefaultActionAnswersToItsKeysAndPad) {
+    const InputBindings b = InputBindings::defaults();
+    const char* actions[] = {"throttle", "brake", "steerLeft", "steerRight", "handbrake", "camera", "drill",
+                             "cut",      "raise", "lower",     "swing",      "tip",       "pause"};
+    for (const char* action : actions) {
+        const InputBinding* binding = b.find(action);
+        ASSERT_NE(binding, nullptr) << action;
+        ASSERT_FALSE(binding->keys.empty()) << action;
+        for (const std::string& key : binding->keys) {
+            InputState in;
+            in.setKey(key, true);
+            EXPECT_EQ(b.value(in, action), 1.f) << action << " " << key;
+            EXPECT_TRUE(b.pressed(in, action)) << action << " " << key;
+        }
+        EXPECT_TRUE(!binding->padButtons.empty() || binding->axis != PadAxis::Count) << action << " has no pad control";
+        for (const std::string& button : binding->padButtons) {
+            InputState in;
+            in.padConnected(1, "pad");
+            in.setPadButton(1, button, true);
+            EXPECT_TRUE(b.down(in, action)) << action << " " << button;
+        }
+    }
+    // no key is bound to two actions, so one press never works two machines
+    std::map<std::string, std::string> owner;
+    for (const InputBinding& binding : b.all())
+        for (const std::string& key : binding.keys) EXPECT_TRUE(owner.emplace(key, binding.action).second) << key;
+    EXPECT_EQ(owner.count("Escape"), 0u) << "Escape stays the back key";
+}
+
+TEST(InputBindings, AxesCountPastTheDeadZoneAndVirtualValuesMix) {
+    const InputBindings b = InputBindings::defaults();
+    struct Case {
+        float stickX;
+        float left, right;
+    } cases[] = {{0, 0, 0}, {0.1f, 0, 0}, {-0.1f, 0, 0}, {1, 0, 1}, {-1, 1, 0}, {0.575f, 0, 0.5f}};
+    for (const Case& c : cases) {
+        InputState in;
+        in.padConnected(1, "pad");
+        in.setPadAxis(1, PadAxis::LeftX, c.stickX);
+        EXPECT_NEAR(b.value(in, "steerLeft"), c.left, 1e-5f) << c.stickX;
+        EXPECT_NEAR(b.value(in, "steerRight"), c.right, 1e-5f) << c.stickX;
+    }
+    InputState in;
+    in.beginFrame();
+    in.setVirtual("throttle", 0.4f);  // an on-screen pedal
+    EXPECT_FLOAT_EQ(b.value(in, "throttle"), 0.4f);
+    EXPECT_TRUE(b.pressed(in, "throttle"));
+    EXPECT_FALSE(b.down(in, "throttle"));
+    in.beginFrame();
+    in.setVirtual("throttle", 0.6f);
+    EXPECT_FALSE(b.pressed(in, "throttle")) << "still held";
+    EXPECT_TRUE(b.down(in, "throttle"));
+    EXPECT_FLOAT_EQ(b.value(in, "nosuchaction"), 0.f);
+}
+
+TEST(InputBindings, DescribeListsKeysAndPad) {
+    const auto lines = InputBindings::defaults().describe();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "throttle: W, Up | pad RightTrigger+");
+    EXPECT_EQ(lines[2], "steerLeft: A, Left | pad DPadLeft, LeftX-");
+}
+
+}  // namespace
+}  // namespace rw
