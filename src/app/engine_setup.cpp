@@ -7,6 +7,7 @@
 #include "game/audio/sounds_manager.hpp"
 #include "game/frontend/loading.hpp"
 #include "game/gameplay/gameplay_components.hpp"
+#include "game/missions/mission_components.hpp"
 #include "game/state/state_components.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -36,6 +37,7 @@ void registerGameTypes(rw::TypeRegistry& types) {
     types.add<SoundsManager>();
     registerAdsComponents(types);
     registerGameplayComponents(types);
+    registerMissionComponents(types);
     types.add<Loading>();
 }
 
