@@ -52,7 +52,7 @@ public:
 
 private:
     void contactStep(const rw::Contact& contact);
-    /// The set-up of points "1", "2" and "3"/"4" (S1, S2, S3).
+    /// The set-ups on arrival at point "1", at point "2", and at points "3" and "4".
     void setUpFirst();
     void setUpSecond(const Point& point);
     void setUpLater(const Point& point);
