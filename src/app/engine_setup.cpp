@@ -9,6 +9,7 @@
 #include "game/frontend/link_settings.hpp"
 #include "game/frontend/loading.hpp"
 #include "game/gameplay/gameplay_components.hpp"
+#include "game/missions/mission_components.hpp"
 #include "game/state/state_components.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -38,6 +39,7 @@ void registerGameTypes(rw::TypeRegistry& types) {
     types.add<SoundsManager>();
     registerAdsComponents(types);
     registerGameplayComponents(types);
+    registerMissionComponents(types);
     types.add<Loading>();
     registerFrontendComponents(types);
 }

@@ -24,6 +24,7 @@
 #include "game/frontend/rate_us_script.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/gameplay_components.hpp"
+#include "game/missions/mission_components.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/state_components.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -61,6 +62,7 @@ inline void registerAllTypes(rw::Engine& engine) {
     rw::registerAudioComponents(types);
     registerStateComponents(types);
     registerGameplayComponents(types);
+    registerMissionComponents(types);
     types.add<Loading>();
     registerFrontendComponents(types);
     registerSoundsManager(engine);
