@@ -34,6 +34,9 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
         ->check(CLI::IsMember({"fill", "nofill", "slow", "offline"}));
     cli.add_option("--network", o.network, "Force the network the game sees: none, carrier or lan")
         ->check(CLI::IsMember({"none", "carrier", "lan"}));
+    cli.add_flag("--autoplay", o.autoplay, "Play the level's walkthrough (with --level N, or --from-menu)");
+    cli.add_flag("--from-menu", o.fromMenu, "With --autoplay: start at the menu and pick each level there");
+    CLI::Option* levelsOption = cli.add_option("--levels", o.levels, "With --from-menu: play levels 1 to N")->check(CLI::Range(1, 8));
     cli.add_option("--menu", o.menu, "Which menus: ui (buttons, the default) or sprite (carousel and tiles)")
         ->check(CLI::IsMember({"ui", "sprite"}));
 
@@ -56,6 +59,16 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
         result.error = "roadwright: --frames: " + std::to_string(o.frames) + " is negative (see --help)";
         return result;
     }
+    auto refuse = [&](const std::string& why) {
+        result.exitCode = 2;
+        result.error = "roadwright: " + why + " (see --help)";
+        return result;
+    };
+    if (o.autoplay && o.level == 0 && !o.fromMenu) return refuse("--autoplay needs --level N or --from-menu");
+    if (levelsOption->count() > 0 && !o.fromMenu) return refuse("--levels needs --autoplay --from-menu");
+    if (o.fromMenu && !o.autoplay) return refuse("--from-menu needs --autoplay");
+    if (o.fromMenu && o.level != 0) return refuse("--from-menu picks its levels itself; drop --level");
+    if (o.autoplay && !o.input.empty()) return refuse("--autoplay and --input both script the player; use one");
     if (o.vehicle != 0 && o.level == 0) {
         result.exitCode = 2;
         result.error = "roadwright: --vehicle needs --level (see --help)";

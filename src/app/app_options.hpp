@@ -25,6 +25,9 @@ struct AppOptions {
     std::string network;  ///< "none", "carrier" or "lan" forces what the game sees; empty = detect
     std::string input;    ///< an input script to play (see input_script.hpp)
     std::string record;   ///< where to write what the player does, as an input script
+    bool autoplay = false;  ///< play the shipped walkthrough(s) and judge the run
+    bool fromMenu = false;  ///< with autoplay: start at the menu and pick the levels there
+    int levels = 1;         ///< with --from-menu: play levels 1..levels
     std::string menu = "ui";  ///< "ui": the menu and selection of the UI toolkit; "sprite": the sprite pair
 };
 

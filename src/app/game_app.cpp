@@ -1,9 +1,11 @@
 #include "app/game_app.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
 #include "app/engine_setup.hpp"
+#include "app/autoplay.hpp"
 #include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
 #include "app/screen_bridge.hpp"
@@ -13,6 +15,7 @@
 #include "game/frontend/link_settings.hpp"
 #include "game/frontend/menu_scenes.hpp"
 #include "game/state/game_manager.hpp"
+#include "platform/ads/sandbox_ads.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -24,6 +27,9 @@ namespace app {
 namespace {
 
 std::unique_ptr<rw::KeyValueStore> openStore(const AppOptions& o) {
+    // The autoplay from the menu needs a first run and must not touch the player's progress: it keeps its
+    // store in memory unless a folder is given.
+    if (o.fromMenu && o.dataDir.empty()) return std::make_unique<rw::KeyValueStore>();
     const std::string dir = o.dataDir.empty() ? rw::KeyValueStore::defaultDirectory().string() : o.dataDir;
     auto store = dir.empty() ? std::make_unique<rw::KeyValueStore>() : std::make_unique<rw::KeyValueStore>(dir);
     if (!store->openReport().empty()) rw::log::warn("{}", store->openReport());
@@ -99,6 +105,15 @@ int runGame(const AppOptions& o) {
             return 2;
         }
     }
+    std::optional<Autoplay> autoplay;
+    if (o.autoplay) {
+        std::string error;
+        autoplay = Autoplay::plan(contentRoot, o.level, o.fromMenu, o.levels, error);
+        if (!autoplay) {
+            std::fprintf(stderr, "roadwright: --autoplay: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (o.level > 0) {
         // Straight into the play scene on that level in mission mode, as the level selection would start it.
         GameManager& gm = GameManager::Instance();
@@ -127,7 +142,7 @@ int runGame(const AppOptions& o) {
     rw::VideoOptions vo;
     vo.headless = o.headless;
     // Headless runs stop after one frame unless told otherwise; a script runs until it ends.
-    vo.frames = o.headless && o.frames == 0 && !script ? 1 : o.frames;
+    vo.frames = o.headless && o.frames == 0 && !script && !autoplay ? 1 : o.frames;
     vo.fixedDt = o.dt.value_or(0.f);
     vo.screenshotPath = o.screenshot;
     vo.width = o.width;
@@ -135,7 +150,18 @@ int runGame(const AppOptions& o) {
     ScreenBridge screen;
     InputRecorder recorder;
     int status = 0;
+    uint64_t frames = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
     vo.perFrame = [&](rw::VideoFrame& f) {
+        ++frames;
+        rw::SandboxAds* sdk = engine.system<rw::SandboxAds>();
+        if (autoplay && sdk && sdk->capturesInput()) {
+            sdk->pressClose();  // the bot waits out a full-screen ad and closes it, as a player would
+        } else if (autoplay) {
+            const InputScript::Status s = autoplay->step(engine, f.input, [&] { return stateLines(engine); });
+            if (s == InputScript::Status::Failed) f.quit = true;
+            if (s == InputScript::Status::Done && o.headless) f.quit = true;
+        }
         if (script) {
             const InputScript::Status s = script->step(engine, f.input, [&] { return stateLines(engine); });
             if (s == InputScript::Status::Failed) {
@@ -158,6 +184,12 @@ int runGame(const AppOptions& o) {
             std::fprintf(stderr, "roadwright: --record: %s\n", error.c_str());
     }
 
+    if (autoplay) {
+        const StateLines state = stateLines(engine);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("%s\n", autoplay->verdict(state, engine.time().time, frames, wall).c_str());
+        if (!autoplay->succeeded(state)) status = 1;
+    }
     if (o.dumpState) printState(engine, stdout);
     if (o.dumpPrefs) printPrefs(*store, stdout);
     return status;

@@ -24,6 +24,12 @@ TEST(AppOptions, BadArgumentsAreOneLineAndStatusTwo) {
         {{"--frames", "-1"}, "roadwright: --frames: -1 is negative"},
         {{"--log-level", "loud"}, "roadwright: --log-level: loud not in"},
         {{"--dt", "0"}, "roadwright: --dt: Value 0 not in range"},
+        {{"--autoplay"}, "roadwright: --autoplay needs --level N or --from-menu"},
+        {{"--from-menu"}, "roadwright: --from-menu needs --autoplay"},
+        {{"--autoplay", "--from-menu", "--level", "2"}, "roadwright: --from-menu picks its levels itself"},
+        {{"--autoplay", "--level", "1", "--levels", "3"}, "roadwright: --levels needs --autoplay --from-menu"},
+        {{"--autoplay", "--from-menu", "--levels", "9"}, "roadwright: --levels: Value 9 not in range 1 to 8"},
+        {{"--autoplay", "--level", "1", "--input", "x.yaml"}, "roadwright: --autoplay and --input both"},
     };
     for (const auto& c : cases) {
         const auto r = parse(c.args);

@@ -1,0 +1,105 @@
+#include "app/autoplay.hpp"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+namespace app {
+
+namespace {
+
+std::string walkthroughPath(const std::string& root, const std::string& name) {
+    return (std::filesystem::path(root) / "walkthroughs" / (name + ".yaml")).string();
+}
+
+std::optional<InputScript> loadWalkthrough(const std::string& root, const std::string& name, std::string& error) {
+    const std::string path = walkthroughPath(root, name);
+    if (!std::filesystem::exists(path)) {
+        error = "no walkthrough yet: " + path;
+        return std::nullopt;
+    }
+    return InputScript::load(path, error);
+}
+
+// Picks level n on the selection screen and waits for its play scene.
+std::string pickLevelSteps(int n) {
+    return fmt::format(
+        "- click: Level{0}Btn\n- expect: {{GameManager.i_CurrentLevel: {0}}}\n- click: NextBtn\n"
+        "- wait_until: {{state: {{Scene.active: Gameplay}}, timeout: 10}}\n",
+        n);
+}
+
+std::string valueOf(const StateLines& state, const std::string& name) {
+    for (const auto& [key, value] : state)
+        if (key == name) return value;
+    return {};
+}
+
+}  // namespace
+
+std::optional<Autoplay> Autoplay::plan(const std::string& root, int level, bool fromMenu, int levels,
+                                       std::string& error) {
+    Autoplay a;
+    a.m_fromMenu = fromMenu;
+    auto add = [&](std::optional<InputScript> script) {
+        if (!script) return false;
+        a.m_scripts.push_back(std::move(*script));
+        return true;
+    };
+    if (!fromMenu) {
+        a.m_what = fmt::format("level {}", level);
+        if (!add(loadWalkthrough(root, fmt::format("level{}", level), error))) return std::nullopt;
+        return a;
+    }
+    a.m_what = levels == 1 ? "level 1 from the menu" : fmt::format("levels 1-{} from the menu", levels);
+    if (!add(loadWalkthrough(root, "from_menu", error))) return std::nullopt;
+    for (int n = 1; n <= levels; ++n) {
+        if (!add(InputScript::parse(pickLevelSteps(n), fmt::format("(pick level {})", n), error))) return std::nullopt;
+        if (!add(loadWalkthrough(root, fmt::format("level{}", n), error))) return std::nullopt;
+        if (!add(loadWalkthrough(root, "back_to_selection", error))) return std::nullopt;
+    }
+    // A locked button takes no click, so this fails unless the level after the last one played is open.
+    if (levels < 8 &&
+        !add(InputScript::parse(fmt::format("- click: Level{}Btn\n", levels + 1), "(next level open)", error)))
+        return std::nullopt;
+    return a;
+}
+
+InputScript::Status Autoplay::step(rw::Engine& engine, rw::InputState& input,
+                                   const std::function<StateLines()>& state) {
+    while (m_current < m_scripts.size()) {
+        InputScript& script = m_scripts[m_current];
+        const InputScript::Status s = script.step(engine, input, state);
+        if (s == InputScript::Status::Running) return s;
+        if (s == InputScript::Status::Failed) {
+            m_error = script.error();
+            return s;
+        }
+        ++m_current;
+        return m_current == m_scripts.size() ? InputScript::Status::Done : InputScript::Status::Running;
+    }
+    return InputScript::Status::Done;
+}
+
+bool Autoplay::succeeded(const StateLines& state) const {
+    if (!m_error.empty() || m_current < m_scripts.size()) return false;
+    return m_fromMenu || valueOf(state, "GameController.gamecomplete") == "true";
+}
+
+std::string Autoplay::verdict(const StateLines& state, double gameSeconds, uint64_t frames, double wallSeconds) const {
+    const std::string figures =
+        fmt::format("{:.1f} s game time, {} frames, {:.2f} s wall", gameSeconds, frames, wallSeconds);
+    if (succeeded(state)) return fmt::format("{} complete: {}", m_what, figures);
+    std::string why;
+    if (!m_error.empty())
+        why = m_error;
+    else if (valueOf(state, "Dialog.GameOverDialog") == "open")
+        why = "game over";
+    else if (m_current < m_scripts.size())
+        why = "stopped before the walkthrough ended";
+    else
+        why = "the walkthrough ended with the level not complete";
+    return fmt::format("{} not complete ({}): {}", m_what, figures, why);
+}
+
+}  // namespace app
