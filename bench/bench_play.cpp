@@ -7,6 +7,7 @@
 #include "game/frontend/loading.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/gameplay_components.hpp"
+#include "game/missions/mission_components.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/state_components.hpp"
 #include "platform/content/content_root.hpp"
@@ -42,6 +43,7 @@ struct Play {
         rw::registerPhysicsComponents(t);
         rw::registerVehicleComponents(t);
         registerGameplayComponents(t);
+        registerMissionComponents(t);
         t.add<Loading>();
         engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
         engine.addSystem(std::make_unique<rw::TweenRunner>(engine));

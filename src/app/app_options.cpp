@@ -34,6 +34,8 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
         ->check(CLI::IsMember({"fill", "nofill", "slow", "offline"}));
     cli.add_option("--network", o.network, "Force the network the game sees: none, carrier or lan")
         ->check(CLI::IsMember({"none", "carrier", "lan"}));
+    cli.add_option("--menu", o.menu, "Which menus: ui (buttons, the default) or sprite (carousel and tiles)")
+        ->check(CLI::IsMember({"ui", "sprite"}));
 
     ParsedArgs result;
     try {

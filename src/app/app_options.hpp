@@ -25,6 +25,7 @@ struct AppOptions {
     std::string network;  ///< "none", "carrier" or "lan" forces what the game sees; empty = detect
     std::string input;    ///< an input script to play (see input_script.hpp)
     std::string record;   ///< where to write what the player does, as an input script
+    std::string menu = "ui";  ///< "ui": the menu and selection of the UI toolkit; "sprite": the sprite pair
 };
 
 /// The result of reading the command line: options to run with, or an exit status and what to print.

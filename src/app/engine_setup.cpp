@@ -5,8 +5,11 @@
 #include "game/ads/ads_components.hpp"
 #include "game/ads/ads_setup.hpp"
 #include "game/audio/sounds_manager.hpp"
+#include "game/frontend/frontend_components.hpp"
+#include "game/frontend/link_settings.hpp"
 #include "game/frontend/loading.hpp"
 #include "game/gameplay/gameplay_components.hpp"
+#include "game/missions/mission_components.hpp"
 #include "game/state/state_components.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -36,13 +39,16 @@ void registerGameTypes(rw::TypeRegistry& types) {
     types.add<SoundsManager>();
     registerAdsComponents(types);
     registerGameplayComponents(types);
+    registerMissionComponents(types);
     types.add<Loading>();
+    registerFrontendComponents(types);
 }
 
 void setUpEngine(rw::Engine& engine, const Services& s) {
     registerGameTypes(engine.types());
     if (s.store) engine.provide(s.store);
     if (s.device) engine.provide(s.device);
+    if (s.links) engine.provide(s.links);
     engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
     engine.addSystem(std::make_unique<rw::TweenRunner>(engine));
     rw::addUiToolkit(engine.addSystem(std::make_unique<rw::Screen2D>(engine)));

@@ -7,6 +7,7 @@ class KeyValueStore;
 class TypeRegistry;
 }  // namespace rw
 struct AdsSetup;
+struct LinkSettings;
 
 namespace app {
 
@@ -17,6 +18,7 @@ struct Services {
     bool headless = false;
     bool mute = false;
     AdsSetup* ads = nullptr;  ///< the ad manager's SDK and settings; none = play without ads
+    LinkSettings* links = nullptr;  ///< where the menus' links go; none = links do not open
 };
 
 /// Registers every component type, provides the services and adds every system the game runs with.

@@ -10,6 +10,8 @@
 #include "app/state_dump.hpp"
 #include "app/video_loop.hpp"
 #include "game/ads/ads_setup.hpp"
+#include "game/frontend/link_settings.hpp"
+#include "game/frontend/menu_scenes.hpp"
 #include "game/state/game_manager.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
@@ -51,6 +53,18 @@ int runGame(const AppOptions& o) {
         std::fprintf(stderr, "roadwright: %s\n", e.what());
         return 2;
     }
+    if (o.menu == "sprite") {
+        if (auto error = MenuScenes::useSpriteMenus(buildList)) {
+            std::fprintf(stderr, "roadwright: %s\n", error->c_str());
+            return 2;
+        }
+    }
+    std::string linksError;
+    std::optional<LinkSettings> links = LinkSettings::load(LinkSettings::pathIn(contentRoot), &linksError);
+    if (!links) {
+        std::fprintf(stderr, "roadwright: %s\n", linksError.c_str());
+        return 2;
+    }
     std::string adsError;
     std::optional<AdsSetup> ads = AdsSetup::load(contentRoot, rw::parseAdsMode(o.ads), &adsError);
     if (!ads) {
@@ -59,15 +73,17 @@ int runGame(const AppOptions& o) {
     }
 
     std::unique_ptr<rw::KeyValueStore> store = openStore(o);
-    rw::Device device;
+    rw::DeviceSettings deviceSettings;
+    deviceSettings.storeIdentifier = links->storeIdentifier;
+    rw::Device device(deviceSettings);
     if (!o.network.empty()) device.forceReachability(*rw::parseReachability(o.network));
-    Services services{store.get(), &device, o.headless, o.mute, &*ads};
+    Services services{store.get(), &device, o.headless, o.mute, &*ads, &*links};
 
     if (o.checkScenes) {
         rw::TypeRegistry types;
         registerGameTypes(types);
         rw::KeyValueStore scratchStore;  // checking must never write the player's progress
-        const Services quiet{&scratchStore, &device, true, true, nullptr};
+        const Services quiet{&scratchStore, &device, true, true, nullptr, &*links};
         const auto breaches = rw::checkScenes(buildList, types,
                                               [&](rw::Engine& scratch) { setUpEngine(scratch, quiet); });
         for (const auto& line : breaches) std::printf("%s\n", line.c_str());

@@ -122,6 +122,7 @@ void GameController::describe(rw::TypeBuilder<GameController>& t) {
         .method("FreeLevelUp", &GameController::FreeLevelUp).method("rateus", &GameController::rateus)
         .method("setLoadingOn", &GameController::setLoadingOn)
         .method("SetLoadingText", &GameController::SetLoadingText);
+    describeOffer(t);
 
     // What the set-up finds by name at level start (active then), and the references it switches.
     for (const char* name :

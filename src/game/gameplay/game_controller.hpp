@@ -5,6 +5,7 @@
 //   game_controller_machine.cpp   the machine buttons, the drill spin and the per-frame countdown check
 //   game_controller_dialogs.cpp   pause, game over, level complete and the actions of their buttons
 //   game_controller_overlay.cpp   the loading overlay between a completed level and the next
+//   game_controller_offer.cpp     the rewarded-video offer of one more minute
 //
 // Everything it touches is found by exact name among active objects at the moment of use, or through the
 // references below; a missing one is reported as an error line and skipped (see SceneLookup).
@@ -127,6 +128,18 @@ public:
     void FreeLevelUp();
     void rateus();
 
+    // The rewarded-video offer
+    void WatchVideo();
+    void WatchVideo_yes();
+    void WatchVideo_No();
+    /// The ad manager's answers. A minute is granted only for a video asked for in the open offer, and once.
+    void RewardSuccessfull();
+    void AdReward();
+    void RewardFailed();
+    void Ok_CheckInternet();
+    void ok_RewardedPannel();
+    void onControlls();
+
     // The loading overlay before the next level
     void setLoadingOn();
     void SetLoadingText();
@@ -138,6 +151,7 @@ public:
     std::string rateUsAddress(const std::string& storeIdentifier) const;
 
 private:
+    static void describeOffer(rw::TypeBuilder<GameController>& t);
     rw::GameObject* find(std::string_view name);
     void setActive(rw::ObjectRef ref, bool active, std::string_view field);
     void activateLevelObjects(int level);  ///< table A
@@ -155,4 +169,6 @@ private:
     void leaveThroughLoadingScreen(int scene);
 
     bool m_reportedNoDrillBit = false;
+    /// A rewarded video was asked for in the offer now open and has not paid out: the only time a reward counts.
+    bool m_rewardPending = false;
 };

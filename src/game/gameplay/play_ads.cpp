@@ -6,3 +6,9 @@
 void PlayServices::showInterstitial() {
     if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowInterstitial();
 }
+
+bool PlayServices::showRewardedAd(std::function<void()> success, std::function<void()> fail) {
+    MobAdsNetwork* ads = MobAdsNetwork::instance.get();
+    if (ads) ads->ShowRewardedAd(std::move(success), std::move(fail));
+    return ads != nullptr;
+}

@@ -2,6 +2,7 @@
 // What the play scene asks of the managers and the device: sound cues, interstitials, the network, the
 // multi-touch switch, the screen width and opening links. The managers are looked up at every call, since
 // the game runs silently and without ads when they are absent.
+#include <functional>
 #include <string>
 
 #include "game/audio/sounds_location.hpp"
@@ -18,6 +19,8 @@ public:
     static void setDrillSound(bool on);
     /// Asks the ad manager for an interstitial when it exists.
     static void showInterstitial();
+    /// Asks the ad manager to show a rewarded video with these answers; false (nothing asked) without one.
+    static bool showRewardedAd(std::function<void()> success, std::function<void()> fail);
 
     /// Carrier data or a local-area network; false without the device service.
     static bool networkReachable(const rw::Engine& engine);

@@ -91,7 +91,9 @@ std::vector<std::string> checkScenes(const std::vector<SceneEntry>& scenes, cons
         const SceneIndex index(engine.world());
         for (const ComponentSource& src : placed) {
             const Component* c = engine.world().component(src.componentId);
-            if (!c) continue;  // removed again while the scene woke
+            // Removed again while the scene woke: gone already, or on an object that destroys itself at the frame's
+            // end (a later copy of a manager that survives scene loads).
+            if (!c || c->gameObject().pendingDestroy()) continue;
             ContractReport report;
             checkContract(*c, index, report);
             for (const auto& breach : report.breaches())

@@ -69,6 +69,9 @@ inline detail::WaitAwaiter waitSeconds(double s) { return {{WaitKind::GameSecond
 inline detail::WaitAwaiter waitRealSeconds(double s) { return {{WaitKind::RealSeconds, 0, s, {}}}; }
 inline detail::WaitAwaiter nextFrame() { return {{WaitKind::NextFrame, 0, 0, {}}}; }
 inline detail::WaitAwaiter endOfFrame() { return {{WaitKind::EndOfFrame, 0, 0, {}}}; }
+/// co_await waitUntil(condition): until the condition holds, tested once a frame. Name a lambda that captures
+/// by value before awaiting on it (`auto done = [load] {...}; co_await waitUntil(done);`): GCC 12 destroys a
+/// lambda temporary written inside the co_await twice, releasing what it captured one time too many.
 inline detail::WaitAwaiter waitUntil(std::function<bool()> condition) {
     return {{WaitKind::Until, 0, 0, std::move(condition)}};
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gameplay/class_wide_values.hpp"
+#include "game/missions/load_count_zone.hpp"
 #include "play_scene_fixture.hpp"
 #include "stand_ins.hpp"
 #include "platform/vehicle/chase_camera.hpp"
@@ -72,10 +72,7 @@ TEST(LevelObjects, TheDrillingComponentsOfTheTruckAreRemovedInTheirLevels) {
     };
     for (const Case& c : {Case{1, false, true}, Case{2, true, false}, Case{3, true, true}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        PlayScene s({c.level, 1, 1, false, [](PlayScene& p) {
-                         p.object("Model_Trucks_Flatbed").addComponent<playtest::reposition>();
-                         p.object("Model_Trucks_Flatbed").addComponent<playtest::drill>();
-                     }});
+        PlayScene s({c.level, 1, 1});  // the scene's truck carries both
         s.frames(1);  // removal takes effect at the end of the frame
         rw::GameObject& truck = s.object("Model_Trucks_Flatbed");
         EXPECT_EQ(truck.getComponent("reposition") != nullptr, c.repositionKept);
@@ -153,12 +150,12 @@ TEST(MissionStart, EachLevelSwitchesItsVehiclesPlacesTrucksAndResetsItsCounters)
         {7, {"Model_Trucks_Flatbed 3"}, "Model_Trucks_Flatbed 3", "Model_Trucks_Flatbed 3:developroad", nullptr},
         {8, {"Model_Trucks_Flatbed 3"}, nullptr, "Model_Trucks_Flatbed 3:developroad", "game4.i"},
     };
-    static int counters[5];
+    // The load-count zones' class-wide counters, which the controller reaches by these names.
+    int* const counters[] = {&game::i, &game1::i, &game2::i, &game3::i, &game4::i};
     const char* names[] = {"game.i", "game1.i", "game2.i", "game3.i", "game4.i"};
-    for (int k = 0; k < 5; ++k) ClassWideValues::bind(names[k], &counters[k]);
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        for (int& v : counters) v = 9;
+        for (int* v : counters) *v = 9;
         PlayScene s({c.level, 1, 1, false, [](PlayScene& p) {
                          GameController::gameover = true;
                          p.object("TrafficVan").setActive(true);
@@ -183,7 +180,7 @@ TEST(MissionStart, EachLevelSwitchesItsVehiclesPlacesTrucksAndResetsItsCounters)
             const std::string key = std::string(object) + ":" + type;
             EXPECT_EQ(s.object(object).getComponent(type)->enabled(), c.enabled && key == c.enabled) << key;
         }
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(counters[k], c.counter && names[k] == std::string(c.counter) ? 0 : 9);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(*counters[k], c.counter && names[k] == std::string(c.counter) ? 0 : 9);
         EXPECT_EQ(GameController::gameover, c.level != 2);
     }
 }
@@ -216,10 +213,9 @@ TEST(VehicleChoice, ActivatesAndColoursTheChosenVehicleAndFollowsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("choice " + std::to_string(c.choice));
+        // The truck carries the real guidance arrow; the car a stand-in.
         PlayScene s({1, c.choice, 1, false, [](PlayScene& p) {
-                         playtest::addDisabled<playtest::ArrowHandler>(p.object("Model_Trucks_Flatbed"));
                          playtest::addDisabled<playtest::ArrowHandler>(p.object("Model_Cars_SUV"));
-                         
                      }});
         GameController& gc = s.controller();
         const std::vector<rw::ObjectRef> bodies = gc.levelCars;
@@ -265,10 +261,7 @@ TEST(VehicleChoice, MissionModeHidesTheMachineHudAndMarkersUntilPlayStarts) {
 }
 
 TEST(FreeMode, SkipsTheMissionAndStopsTheArrowVehicle) {
-    PlayScene s({3, 1, 2, false, [](PlayScene& p) {
-                     playtest::addDisabled<playtest::ArrowHandler>(p.object("Model_Trucks_Flatbed"));
-                     
-                 }});
+    PlayScene s({3, 1, 2});
     EXPECT_FALSE(s.object("MyArrow").getComponent("VehicleController")->enabled());
     EXPECT_FALSE(s.active("TimerBg"));
     EXPECT_FALSE(s.markerHidden(0));

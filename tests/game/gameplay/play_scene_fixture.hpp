@@ -16,6 +16,7 @@
 #include "game/gameplay/hud_controls.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/gameplay_components.hpp"
+#include "game/missions/mission_components.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/state_components.hpp"
 #include "platform/content/content_root.hpp"
@@ -52,6 +53,7 @@ inline void setUpPlayEngine(rw::Engine& engine, bool screen) {
     rw::registerPhysicsComponents(engine.types());
     rw::registerVehicleComponents(engine.types());
     registerGameplayComponents(engine.types());
+    registerMissionComponents(engine.types());
     engine.types().add<Loading>();
     engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
     engine.addSystem(std::make_unique<rw::TweenRunner>(engine));

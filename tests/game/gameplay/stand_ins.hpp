@@ -14,8 +14,6 @@ namespace playtest {
         static void describe(rw::TypeBuilder<T>&) {} \
     }
 
-RW_STAND_IN(reposition);
-RW_STAND_IN(drill);
 RW_STAND_IN(ArrowHandler);
 RW_STAND_IN(mixing);
 RW_STAND_IN(developroad);

@@ -60,4 +60,16 @@ TEST_F(Checker, ObjectsKeptFromAnEarlierSceneCount) {
     EXPECT_TRUE(checkScenes({menu}, types).empty());
 }
 
+TEST_F(Checker, ObjectsThatRemoveThemselvesWhileWakingAreNotChecked) {
+    // The copy goes at the frame's end with all its breaches; the scene is checked as it will play.
+    const SceneEntry copy{4, "Copy", dir.write("scenes/Copy.yaml", R"(objects:
+  - name: LaterCopy
+    components:
+      - type: Quitter
+      - type: Demanding
+        speed: 0
+)")};
+    EXPECT_TRUE(checkScenes({copy}, types).empty());
+}
+
 }  // namespace

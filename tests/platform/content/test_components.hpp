@@ -61,6 +61,13 @@ struct Keeper : Component {
     void awake() override { world().keepAcrossLoads(gameObject()); }
 };
 
+/// Removes its own object as it wakes, as a later copy of a manager that survives scene loads does.
+struct Quitter : Component {
+    RW_COMPONENT(Quitter)
+    static void describe(TypeBuilder<Quitter>&) {}
+    void awake() override { world().destroy(gameObject()); }
+};
+
 /// Expects one of everything a contract can ask of a scene.
 struct Demanding : Component {
     RW_COMPONENT(Demanding)
@@ -93,6 +100,7 @@ inline TypeRegistry testTypes() {
     types.add<Follower>();
     types.add<Spinner>();
     types.add<Keeper>();
+    types.add<Quitter>();
     types.add<Demanding>();
     types.add<ManagerUser>();
     return types;

@@ -68,6 +68,23 @@ TEST_F(Scenes, AsyncLoadReportsProgressThenActivates) {
     EXPECT_EQ(engine.scenes().activeName(), "Select");
 }
 
+Routine waitForOwnLoad(Engine& engine, bool& ended) {
+    std::shared_ptr<const AsyncLoad> load = engine.scenes().loadSceneAsync(1);
+    auto loaded = [load] { return load->isDone; };  // named: see waitUntil
+    co_await waitUntil(loaded);
+    ended = true;
+}
+
+TEST_F(Scenes, ARoutineHoldingItsSceneLoadEndsWithItsScene) {
+    // The routine's object goes with the scene it loads away from: the load must finish all the same.
+    Probe* waiter = engine.world().find("Menu0")->getComponent<Probe>();
+    bool ended = false;
+    waiter->startRoutine(waitForOwnLoad(engine, ended));
+    for (int i = 0; i < 10 && engine.scenes().activeName() != "Select"; ++i) engine.frame(0.016f);
+    EXPECT_EQ(engine.scenes().activeName(), "Select");
+    EXPECT_FALSE(ended) << "its routine ended with its object";
+}
+
 TEST_F(Scenes, FailedOrUnknownLoadKeepsCurrentScene) {
     auto op = engine.scenes().loadSceneAsync("Broken");
     engine.frame(0.016f);

@@ -1,0 +1,19 @@
+#pragma once
+// Which menus the game runs with. By default build index 0 is the menu of the UI toolkit and index 1 its
+// level selection with buttons; `--menu sprite` puts the sprite menu and the tile selection in their places,
+// so Play, Back and the play scene's Menu lead through the sprite pair instead. The names of indexes 0 and 1
+// stay, since the sound manager picks the music by the name "MainMenu".
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/scene_manager.hpp"
+
+class MenuScenes {
+public:
+    static constexpr const char* spriteMenu = "MainMenuSprite";
+    static constexpr const char* spriteSelection = "LevelSelectionSprite";
+
+    /// Points indexes 0 and 1 at the sprite variants' files; the error line when the build list lacks one.
+    static std::optional<std::string> useSpriteMenus(std::vector<rw::SceneEntry>& buildList);
+};

@@ -1,0 +1,31 @@
+#include "game/missions/mission_components.hpp"
+
+#include "game/gameplay/class_wide_values.hpp"
+#include "game/missions/arrow_handler.hpp"
+#include "game/missions/drill.hpp"
+#include "game/missions/load_count_zone.hpp"
+#include "game/missions/mission_zone_handler.hpp"
+#include "game/missions/move.hpp"
+#include "game/missions/repeattex.hpp"
+#include "game/missions/reposition.hpp"
+#include "game/missions/track_scroll_hooks.hpp"
+
+void registerMissionComponents(rw::TypeRegistry& types) {
+    types.add<drill>();
+    types.add<MissionZoneHandler>();
+    types.add<game>();
+    types.add<game1>();
+    types.add<game2>();
+    types.add<game3>();
+    types.add<game4>();
+    types.add<ArrowHandler>();
+    types.add<repeattex>();
+    types.add<move>();
+    types.add<reposition>();
+    types.add<TrackScrollHooks>();
+    ClassWideValues::bind("game.i", &game::i);
+    ClassWideValues::bind("game1.i", &game1::i);
+    ClassWideValues::bind("game2.i", &game2::i);
+    ClassWideValues::bind("game3.i", &game3::i);
+    ClassWideValues::bind("game4.i", &game4::i);
+}

@@ -1,0 +1,188 @@
+// The track surfaces' scroll, the vehicle's hooks that drive it, the traffic set piece and level 2's stop.
+#include <map>
+#include <string>
+
+#include "game/missions/move.hpp"
+#include "game/missions/repeattex.hpp"
+#include "game/missions/reposition.hpp"
+#include "game/missions/track_scroll_hooks.hpp"
+#include "mission_world.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/sprites/register_sprite_components.hpp"
+#include "platform/sprites/sprite.hpp"
+#include "truck_fixture.hpp"
+
+namespace {
+
+using missiontest::MissionWorld;
+
+repeattex& surface(MissionWorld& w, const char* name, float speed) {
+    rw::World& world = w.world();
+    world.beginBatch();
+    rw::GameObject& o = w.make(name);
+    auto* mesh = o.addComponent<rw::MeshRenderer>();
+    mesh->mesh = "cube";
+    mesh->materials = {"track"};
+    auto* r = o.addComponent<repeattex>();
+    r->scrollSpeed = speed;
+    world.endBatch();
+    return *r;
+}
+
+float offsetOf(repeattex& r) {
+    return r.gameObject().getComponent<rw::MeshRenderer>()->material(0)->textureOffset.y;
+}
+
+TEST(TrackSurface, ItsOffsetIsTheTimeSinceTheStartTimesTheSpeedNotASum) {
+    MissionWorld w(1);
+    repeattex& r = surface(w, "Rectangle001", 0.5f);
+    w.seconds(2);
+    const float t = float(w.engine.time().time);
+    EXPECT_NEAR(offsetOf(r), 0.5f * t, 1e-4f);
+    EXPECT_NEAR(r.offset, 0.5f * t, 1e-4f);
+    // A new speed moves the texture to where that speed would have brought it; 0 puts it back at the start.
+    r.scrollSpeed = 1;
+    w.seconds(1.f / 60);
+    EXPECT_NEAR(offsetOf(r), float(w.engine.time().time), 1e-4f);
+    r.scrollSpeed = 0;
+    w.seconds(1.f / 60);
+    EXPECT_EQ(offsetOf(r), 0);
+}
+
+TEST(TrackSurface, ScriptsSetBothSurfacesAndNameAMissingOne) {
+    MissionWorld w(1);
+    repeattex& first = surface(w, "Rectangle001", 1);
+    EXPECT_EQ(repeattex::setTrackSpeed(w.world(), 0.3f, "test"), 1);
+    EXPECT_EQ(first.scrollSpeed, 0.3f);
+    const auto lines = w.log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "error: test: no active 'Rectangle003' with a repeattex to set its scroll speed");
+    repeattex& second = surface(w, "Rectangle003", 1);
+    EXPECT_EQ(repeattex::setTrackSpeed(w.world(), 0.7f), 2);
+    EXPECT_EQ(second.scrollSpeed, 0.7f);
+}
+
+/// A drilling truck on flat ground with the two surfaces and the hooks beside its controller.
+struct HookedTruck : rw::test::TruckFixture {
+    explicit HookedTruck(int level) {
+        GameManager::ResetForTests();
+        GameManager::Instance().i_CurrentLevel = level;
+        ground();
+        world().beginBatch();
+        for (const char* name : repeattex::kSurfaces) {
+            rw::GameObject& o = world().create(name);
+            auto* mesh = o.addComponent<rw::MeshRenderer>();
+            mesh->mesh = "cube";
+            mesh->materials = {"track"};
+            speeds[name] = o.addComponent<repeattex>();
+            speeds[name]->scrollSpeed = -1;  // "not set by anyone yet"
+        }
+        world().endBatch();
+        makeTruck({0, 0, 0});
+        truck->addComponent<TrackScrollHooks>();
+        steps(30);  // settled on its wheels
+    }
+    float speed() const { return speeds.at("Rectangle001")->scrollSpeed; }
+    std::map<std::string, repeattex*> speeds;
+};
+
+TEST(TrackScrollHooks, TheVehiclesEngineGearboxAndBrakesSetTheSurfacesSpeed) {
+    HookedTruck t(1);
+    EXPECT_EQ(t.speed(), -1);  // standing: no step speaks
+    t.drive({.throttle = 1}, 40);
+    ASSERT_GT(t.vc->speedKmh(), 5);
+    EXPECT_EQ(t.speed(), TrackScrollHooks::kMovingSpeed);
+    EXPECT_EQ(t.speeds.at("Rectangle003")->scrollSpeed, TrackScrollHooks::kMovingSpeed);
+    // Braking forwards stops them while the truck still rolls; the handbrake leaves the braking step out.
+    t.drive({.brake = 1, .handbrake = 1}, 1);
+    EXPECT_EQ(t.speed(), TrackScrollHooks::kMovingSpeed);
+    t.drive({.brake = 1}, 1);
+    ASSERT_GT(t.vc->speedKmh(), 5);
+    EXPECT_EQ(t.speed(), 0);
+    // Held at a standstill the automatic gearbox selects reverse: braking in reverse scrolls them slowly.
+    for (int k = 0; k < 300 && t.vc->gear() != -1; ++k) t.drive({.brake = 1}, 1);
+    ASSERT_EQ(t.vc->gear(), -1);
+    t.drive({.brake = 1}, 1);
+    EXPECT_EQ(t.speed(), TrackScrollHooks::kReverseBrakingSpeed);
+}
+
+TEST(TrackScrollHooks, NotInLevelsThreeToEightNorWhileTheControllerIsOff) {
+    struct Case {
+        int level;
+        bool controllerOn;
+        bool speaks;
+    };
+    for (const Case& c : {Case{2, true, true}, Case{3, true, false}, Case{8, true, false}, Case{1, false, false}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.controllerOn ? "" : ", controller off"));
+        HookedTruck t(c.level);
+        t.vc->setEnabled(c.controllerOn);
+        t.truck->getComponent<rw::Rigidbody>()->setVelocity({0, 0, 8});  // pushed along at about 29 km/h
+        t.steps(3);
+        EXPECT_EQ(t.speed() == TrackScrollHooks::kMovingSpeed, c.speaks);
+    }
+}
+
+TEST(Traffic, TheLevelsCementTrucksSlideWhenTheSensorEnters) {
+    const char* trucks[] = {"Cement_Truck", "Cement_Truck1", "Cement_Truck2", "Cement_Truck4", "Cement_Truck5",
+                            "Cement_Truck6"};
+    for (int level = 1; level <= 9; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        MissionWorld w(level);
+        rw::GameObject& road = w.make("Road", {100, 0, 100});
+        for (const char* name : trucks) w.make(name, {1, 2, 3}, &road);
+        rw::GameObject& zone = w.make("Zone");
+        zone.addComponent<move>();
+        w.touch(zone, "Model_Trucks_Flatbed", "Hadler");  // the vehicle's own body: not the sensor
+        w.seconds(0.5);
+        for (const char* name : trucks) EXPECT_EQ(w.world().find(name)->localPosition(), rw::Vec3(1, 2, 3)) << name;
+        w.touch(zone, "TrafficSensor", "velto1");
+        w.seconds(5);
+        std::map<std::string, move::Slide> slides;
+        for (const move::Slide& s : move::slidesOf(level)) slides[s.object] = s;
+        EXPECT_EQ(slides.empty(), level == 9);
+        for (const char* name : trucks) {
+            const rw::Vec3 p = w.world().find(name)->localPosition();
+            auto it = slides.find(name);
+            rw::Vec3 want(1, 2, 3);
+            if (it != slides.end()) want[std::string(it->second.axis) == "x" ? 0 : 2] = it->second.target;
+            EXPECT_LT(glm::distance(p, want), 1e-3f) << name;
+        }
+    }
+}
+
+TEST(LevelTwoStop, ThePinnedFlatbedAndTheArmArrowsSwap) {
+    struct Case {
+        const char* tag;
+        bool armUp;
+        bool pinned;
+        bool swapped;
+    };
+    for (const Case& c : {Case{"stop", false, true, false}, Case{"stop", true, true, true},
+                          Case{"Untagged", true, false, true}, Case{"Untagged", false, false, false}}) {
+        SCOPED_TRACE(std::string(c.tag) + (c.armUp ? ", arm up" : ""));
+        MissionWorld w(2);
+        rw::registerSpriteComponents(w.engine.types());
+        surface(w, "Rectangle001", 1);
+        surface(w, "Rectangle003", 1);
+        w.make("Camera").addComponent<rw::Camera>();
+        rw::GameObject& view = w.make("StopCamera");
+        view.setActive(false);
+        for (const char* hint : {"arrowpoint11", "arrowpoint21"}) w.make(hint).addComponent<rw::Sprite>()->visible = false;
+        rw::GameObject& flatbed = w.make("Model_Trucks_Flatbed", {640, 195.3f, -117});
+        flatbed.addComponent<rw::Rigidbody>();
+        auto* stop = flatbed.addComponent<reposition>();
+        stop->camer = view.ref();
+        stop->setEnabled(false);  // contacts reach it all the same
+        GameManager::Instance().up = c.armUp;
+        w.touch(flatbed, "StopZone", c.tag, rw::ContactKind::TriggerStay);
+        EXPECT_EQ(flatbed.getComponent<rw::Rigidbody>()->kinematic(), c.pinned);
+        EXPECT_EQ(glm::distance(flatbed.localPosition(), rw::Vec3(660.3f, 195.2f, -117.06f)) < 1e-3f, c.pinned);
+        EXPECT_EQ(view.activeSelf(), c.pinned);
+        EXPECT_EQ(w.world().find("Camera")->getComponent<rw::Camera>()->enabled(), !c.pinned);
+        EXPECT_EQ(w.world().find("Rectangle001")->getComponent<repeattex>()->scrollSpeed == 0, c.pinned);
+        EXPECT_EQ(w.world().find("arrowpoint11")->getComponent<rw::Sprite>()->visible, c.pinned && !c.armUp);
+        EXPECT_EQ(w.world().find("arrowpoint21")->getComponent<rw::Sprite>()->visible, c.swapped);
+    }
+}
+
+}  // namespace
