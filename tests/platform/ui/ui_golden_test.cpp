@@ -1,0 +1,159 @@
+// The 2D toolkits drawn by the renderer at 160x90 offscreen, against reference pictures: a settings panel, the
+// play HUD's sprite buttons and the HUD markers. Each also checks an effect in the pixels themselves.
+#include "../render/gl_fixture.hpp"
+
+#include "platform/content/content.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/sprites/hud_marker.hpp"
+#include "platform/sprites/hud_marker_manager.hpp"
+#include "platform/sprites/register_sprite_components.hpp"
+#include "platform/sprites/screen_2d.hpp"
+#include "platform/sprites/sprite.hpp"
+#include "platform/sprites/sprite_button.hpp"
+#include "platform/ui/register_ui_components.hpp"
+#include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_painter.hpp"
+#include "platform/ui/ui_rect.hpp"
+#include "platform/ui/ui_slider.hpp"
+#include "platform/ui/ui_toggle.hpp"
+
+namespace rw::test {
+namespace {
+
+class ScreenGolden : public GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        registerUiComponents(engine.types());
+        registerSpriteComponents(engine.types());
+        installTextMeasure(overlay);
+        engine.provide(&overlay);
+        screen = &engine.addSystem(std::make_unique<Screen2D>(engine));
+        addUiToolkit(*screen);
+        screen->setScreenSize({kWidth, kHeight});
+    }
+
+    void load(const std::string& fixture) {
+        loadSceneFile(engine.world(), engine.types(), std::string(RW_UI_SCENES_DIR) + "/" + fixture + ".yaml");
+    }
+    /// Draws one frame with the toolkits' layers over whatever the scene shows.
+    std::vector<uint8_t> picture() { return draw(1, 1.f / 60, &overlay); }
+
+    GameObject& get(const std::string& name) { return *engine.world().findIncludingInactive(name); }
+    Rect2D uiRect(const std::string& name) { return get(name).getComponent<UiRect>()->screenRect(); }
+    /// A HUD object's pixel rectangle: the HUD camera shows 20 pixels per unit, centred on the screen.
+    Rect2D hudRect(const std::string& name) {
+        Vec2 a, b;
+        get(name).getComponent<Sprite>()->worldCorners(a, b);
+        auto px = [](Vec2 w) { return Vec2(kWidth / 2.f + w.x * 20, kHeight / 2.f - w.y * 20); };
+        return {glm::min(px(a), px(b)), glm::max(px(a), px(b))};
+    }
+
+    static const uint8_t* at(const std::vector<uint8_t>& px, Vec2 p) {
+        return &px[size_t((int(p.y) * kWidth + int(p.x)) * 4)];
+    }
+    static double mean(const std::vector<uint8_t>& px, const Rect2D& r) {
+        return meanBrightness(px, int(r.min.x), int(r.min.y), int(r.max.x), int(r.max.y));
+    }
+    /// Pixels inside the rectangle that differ between two pictures.
+    static int changedIn(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Rect2D& r) {
+        int n = 0;
+        for (int y = std::max(0, int(r.min.y)); y < std::min(kHeight, int(r.max.y)); ++y)
+            for (int x = std::max(0, int(r.min.x)); x < std::min(kWidth, int(r.max.x)); ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(int(a[size_t((y * kWidth + x) * 4 + c)]) - int(b[size_t((y * kWidth + x) * 4 + c)])) > 24) {
+                        ++n;
+                        break;
+                    }
+        return n;
+    }
+
+    Overlay2D overlay;
+    Screen2D* screen = nullptr;
+};
+
+TEST_F(ScreenGolden, SettingsPanel) {
+    load("panel");
+    const auto px = picture();
+    expectMatchesGolden(px, "ui_panel");
+
+    // The locked button is tinted grey and half transparent: darker than the same button made interactable.
+    auto* locked = get("Locked").getComponent<UiButton>();
+    locked->interactable = true;
+    const auto unlocked = picture();
+    EXPECT_LT(mean(px, uiRect("Locked")), mean(unlocked, uiRect("Locked")) - 10) << "a disabled button is dimmed";
+    locked->interactable = false;
+
+    // The slider's fill reaches its value: at three quarters of the track it shows only once the value is past.
+    const Rect2D track = uiRect("Volume");
+    const Rect2D probe{{track.min.x + track.size().x * 0.7f, track.min.y + 2}, {track.min.x + track.size().x * 0.8f, track.max.y - 2}};
+    get("Volume").getComponent<UiSlider>()->setValue(0.9f);
+    const auto full = picture();
+    EXPECT_GT(changedIn(px, full, probe), int(probe.size().x * probe.size().y) / 2) << "the fill and handle move with the value";
+
+    // Switching the music toggle off swaps its picture; unticking the checkbox takes the tick away.
+    get("MusicToggle").getComponent<UiToggle>()->setIsOn(false);
+    get("VibrationToggle").getComponent<UiToggle>()->setIsOn(false);
+    const auto off = picture();
+    EXPECT_GT(changedIn(full, off, uiRect("MusicToggle")), 40);
+    EXPECT_GT(changedIn(full, off, uiRect("VibrationCheck")), 20);
+    EXPECT_EQ(changedIn(full, off, uiRect("Play")), 0) << "nothing else changes";
+}
+
+TEST_F(ScreenGolden, PlayHudButtons) {
+    load("hud");
+    const auto px = picture();
+    expectMatchesGolden(px, "ui_hud");
+
+    // Without the HUD camera nothing of the HUD is drawn: that is the bare background.
+    get("HudCamera").setActive(false);
+    const auto bare = picture();
+    get("HudCamera").setActive(true);
+    EXPECT_GT(changedIn(px, bare, hudRect("dri")), 200) << "the drill button is drawn";
+
+    // A hidden sprite leaves its area as the background, and its button still takes presses there.
+    get("dri").getComponent<Sprite>()->visible = false;
+    const auto hidden = picture();
+    EXPECT_EQ(changedIn(hidden, bare, hudRect("dri")), 0);
+    EXPECT_EQ(changedIn(hidden, px, hudRect("cut1")), 0) << "the buttons beside it are untouched";
+    bool targeted = false;
+    for (const auto& t : screen->pointers().targets())
+        targeted = targeted || (t.object == get("dri").ref() && t.receiver != 0);
+    EXPECT_TRUE(targeted) << "a hidden sprite's button still takes presses";
+}
+
+TEST_F(ScreenGolden, MarkersOnScreenAndClampedToTheEdge) {
+    load("markers");
+    // The toolkits place markers through the scene camera's projection, as the app hands it over each frame.
+    const Camera* cam = get("Camera").getComponent<Camera>();
+    screen->setSceneProjection({cam->projectionMatrix(float(kWidth) / kHeight) * cam->viewMatrix(), {kWidth, kHeight}});
+    const auto px = picture();
+    expectMatchesGolden(px, "ui_markers");
+
+    auto& markers = *get("HudSystem").getComponent<HudMarkerManager>();
+    const auto placed = markers.placements();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_TRUE(placed[0].onScreen);
+    EXPECT_FALSE(placed[1].onScreen);
+    EXPECT_EQ(placed[1].pointer, 0) << "the pointer looks right, towards the object";
+    EXPECT_GT(placed[1].pointerAt.x, kWidth * 0.85f);
+
+    // The pin takes its marker's colour: amber in view, blue on the edge.
+    const uint8_t* ahead = at(px, placed[0].icon);
+    EXPECT_GT(ahead[0], ahead[2] + 60) << "amber";
+    const uint8_t* aside = at(px, placed[1].icon);
+    EXPECT_GT(aside[2], aside[0] + 60) << "blue";
+
+    // Hiding the marker in view clears its place and leaves the one on the edge.
+    markers.hideMarker(0);
+    const auto hidden = picture();
+    const Rect2D around0{placed[0].icon - Vec2(8), placed[0].icon + Vec2(8)};
+    const Rect2D around1{placed[1].icon - Vec2(8), placed[1].icon + Vec2(8)};
+    EXPECT_GT(changedIn(px, hidden, around0), 40);
+    EXPECT_EQ(changedIn(px, hidden, around1), 0);
+    EXPECT_LT(mean(hidden, around0), 40) << "only the dark background is left";
+}
+
+}  // namespace
+}  // namespace rw::test
