@@ -10,6 +10,11 @@ add_library(rw_options INTERFACE)
 target_link_libraries(rw_options INTERFACE PkgConfig::SPDLOG)
 target_compile_options(rw_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
   -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12's optimiser reports false array-bounds, overflow and overlap faults inside std::string; the
+  # sanitizer build checks for the real ones.
+  target_compile_options(rw_options INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+endif()
 if(RW_WERROR)
   target_compile_options(rw_options INTERFACE -Werror)
 endif()
