@@ -7,6 +7,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/sprites/hud_marker.hpp"
 #include "platform/sprites/hud_marker_manager.hpp"
+#include "platform/render/render_components.hpp"
 #include "platform/sprites/register_sprite_components.hpp"
 #include "platform/sprites/sprite.hpp"
 #include "platform/sprites/sprite_button.hpp"
@@ -27,6 +28,7 @@ TypeRegistry toolkitTypes() {
     TypeRegistry types;
     registerUiComponents(types);
     registerSpriteComponents(types);
+    registerRenderComponents(types);  // the lab's scene camera
     return types;
 }
 
