@@ -92,7 +92,7 @@ Model makeSuv() {
     const std::string n = "suv";
     Model m;
     m.name = n;
-    const WheelSpec wheels{0.4f, 0.3f, 0.82f, {1.38f, -1.42f}};
+    const WheelLayout wheels{0.4f, 0.3f, 0.82f, {1.38f, -1.42f}};
     m.root = pivot(n, Vec3(0));
     MeshBuilder b(n + "/Car_Body");
     const CarShape shape{0.95f, 4.6f, 0.38f, 1.12f, 1.16f, 1.82f, 1.05f, 0.5f, 1.7f, wheels.radius, wheels.axlesZ};
@@ -116,7 +116,7 @@ Model makeHatchback() {
     const std::string n = "hatchback";
     Model m;
     m.name = n;
-    const WheelSpec wheels{0.33f, 0.24f, 0.74f, {1.22f, -1.2f}};
+    const WheelLayout wheels{0.33f, 0.24f, 0.74f, {1.22f, -1.2f}};
     m.root = pivot(n, Vec3(0));
     MeshBuilder b(n + "/carMesh001");
     const CarShape shape{0.86f, 3.9f, 0.3f, 0.9f, 0.98f, 1.48f, 0.85f, 0.1f, 1.2f, wheels.radius, wheels.axlesZ};

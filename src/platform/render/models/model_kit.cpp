@@ -50,7 +50,7 @@ MeshPtr wheelMesh(const std::string& model, float R, float w, bool left) {
     return finish(b);
 }
 
-void addWheels(ModelPart& root, const std::string& model, const WheelSpec& s) {
+void addWheels(ModelPart& root, const std::string& model, const WheelLayout& s) {
     MeshPtr left = wheelMesh(model, s.radius, s.width, true), right = wheelMesh(model, s.radius, s.width, false);
     const std::vector<std::string> mats = {"rubber", "metal", "metal_dark"};
     for (size_t i = 0; i < s.axlesZ.size(); ++i) {
@@ -106,7 +106,7 @@ void truckCab(MeshBuilder& b, float front, float floor, float width) {
     }
 }
 
-void truckChassis(MeshBuilder& b, float rear, float front, float height, const WheelSpec& w) {
+void truckChassis(MeshBuilder& b, float rear, float front, float height, const WheelLayout& w) {
     b.slot(Dark);
     const float len = front - rear, mid = (front + rear) * 0.5f;
     for (float side : {-1.f, 1.f}) b.box({side * 0.45f, height, mid}, {0.18f, 0.3f, len});

@@ -22,7 +22,7 @@ ModelPart pivot(std::string name, Vec3 position, Vec3 euler = Vec3(0));
 enum TruckSlot { Paint = 0, Glass, Chrome, Head, Tail, Black, Dark, Deck };
 std::vector<std::string> truckMaterials(const std::string& paint, const std::string& deck = "wood");
 
-struct WheelSpec {
+struct WheelLayout {
     float radius = 0.55f;
     float width = 0.42f;
     float halfTrack = 1.02f;     ///< wheel centre distance from the middle
@@ -33,11 +33,11 @@ struct WheelSpec {
 /// vehicle controller may set steering and spin without knowing the side.
 MeshPtr wheelMesh(const std::string& model, float radius, float width, bool left);
 /// Adds parts "wheel_fl", "wheel_fr" for the first axle, then "wheel_rl"/"wheel_rr", "wheel_rl2"/"wheel_rr2", ...
-void addWheels(ModelPart& root, const std::string& model, const WheelSpec& spec);
+void addWheels(ModelPart& root, const std::string& model, const WheelLayout& wheels);
 
 /// A truck cab whose front face is at z = `front`, on a frame at height `floor`; width along x.
 void truckCab(MeshBuilder& b, float front, float floor, float width);
 /// Frame rails, mudguards over the axles, fuel tank, rear lights, from z = rear to z = front.
-void truckChassis(MeshBuilder& b, float rear, float front, float height, const WheelSpec& wheels);
+void truckChassis(MeshBuilder& b, float rear, float front, float height, const WheelLayout& wheels);
 
 }  // namespace rw::models

@@ -6,7 +6,7 @@
 namespace rw::models {
 
 namespace {
-const WheelSpec kTruckWheels{0.55f, 0.42f, 1.02f, {3.55f, -1.5f, -2.85f}};
+const WheelLayout kTruckWheels{0.55f, 0.42f, 1.02f, {3.55f, -1.5f, -2.85f}};
 
 void baseTruck(MeshBuilder& b) {
     truckChassis(b, -4.2f, 4.6f, 0.95f, kTruckWheels);
