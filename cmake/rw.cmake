@@ -54,6 +54,7 @@ function(rw_test name label)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE rw_options rw_test_main GTest::gtest ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE RW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # for the shared tests/support helpers
   target_precompile_headers(${name} REUSE_FROM rw_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label})
 endfunction()

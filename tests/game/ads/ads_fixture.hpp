@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/tween/log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "game/ads/ad_unit_settings.hpp"
 #include "game/ads/mob_ads_network.hpp"
 #include "platform/ads/sandbox_ads.hpp"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/tween/log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "game/ads/ads_components.hpp"
 #include "game/audio/sounds_manager.hpp"
 #include "game/frontend/frontend_components.hpp"

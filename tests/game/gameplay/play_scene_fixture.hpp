@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/tween/log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "game/frontend/loading.hpp"
 #include "game/gameplay/hud_controls.hpp"
 #include "game/gameplay/game_controller.hpp"

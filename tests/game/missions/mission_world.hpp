@@ -60,7 +60,7 @@ struct MissionWorld {
         for (double t = 0; t + 1e-6 < s; t += dt) engine.frame(dt);
     }
 
-    rw::test::LogCatcher log;  // the components' lines, and the controller's about what this world lacks
+    rw::test::LogCapture log;  // the components' lines, and the controller's about what this world lacks
     rw::Engine engine;
 
 private:

@@ -75,7 +75,7 @@ TEST(BadInput, OneClearLineNamingTheObjectAndTheWorldGoesOn) {
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        LogCatcher log;
+        LogCapture log;
         PhysicsFixture f;
         f.ground();
         GameObject& crate = f.bodyBox("Crate", {0, 3, 0}, {1, 1, 1});
@@ -91,7 +91,7 @@ TEST(BadInput, OneClearLineNamingTheObjectAndTheWorldGoesOn) {
 }
 
 TEST(BadInput, ABodyThatGetsAPoseAgainComesBack) {
-    LogCatcher log;
+    LogCapture log;
     PhysicsFixture f;
     f.ground();
     GameObject& crate = f.bodyBox("Crate", {0, 3, 0}, {1, 1, 1});
@@ -106,7 +106,7 @@ TEST(BadInput, ABodyThatGetsAPoseAgainComesBack) {
 }
 
 TEST(BadInput, ABodyThatRunsOffIsPutBack) {
-    LogCatcher log;
+    LogCapture log;
     PhysicsFixture f;
     f.ground();
     GameObject& crate = f.bodyBox("Crate", {0, 0.5f, 0}, {1, 1, 1});

@@ -1,11 +1,8 @@
 #pragma once
 // An engine with physics at the play scene's 0.03 s step, helpers to build bodies and colliders, a component
 // that writes down every contact callback it gets, and a log catcher.
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +11,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/sphere_collider.hpp"
+#include "support/log_capture.hpp"
 
 namespace rw::test {
 
@@ -60,28 +58,6 @@ inline std::vector<std::string> takeContacts() {
     out.swap(ContactLog::lines());
     return out;
 }
-
-/// Routes the log into a string for the life of the catcher.
-class LogCatcher {
-public:
-    LogCatcher() {
-        m_previous = spdlog::default_logger();
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_st>(m_out);
-        sink->set_pattern("%l: %v");
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", sink));
-    }
-    ~LogCatcher() { spdlog::set_default_logger(m_previous); }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::istringstream in(m_out.str());
-        for (std::string line; std::getline(in, line);) out.push_back(line);
-        return out;
-    }
-
-private:
-    std::ostringstream m_out;
-    std::shared_ptr<spdlog::logger> m_previous;
-};
 
 struct PhysicsFixture {
     static constexpr float kStep = 0.03f;

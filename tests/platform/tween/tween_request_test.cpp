@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "log_capture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/tween/tween_request.hpp"
 
