@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/log_capture.hpp"
+#include "support/temp_dir.hpp"
 #include "game/ads/ads_components.hpp"
 #include "game/audio/sounds_manager.hpp"
 #include "game/frontend/frontend_components.hpp"
@@ -81,29 +82,6 @@ inline void addSystemsAndTypes(rw::Engine& engine, rw::Vec2 screen) {
     rw::addUiToolkit(screen2d);
 }
 
-/// A scene file written from text, removed with the fixture.
-class TempScenes {
-public:
-    TempScenes() {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("rw_frontend_" + std::to_string(::getpid()) + "_" + std::to_string(s_count++));
-        std::filesystem::create_directories(m_dir);
-    }
-    ~TempScenes() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
-    std::string write(const std::string& name, const std::string& yaml) {
-        const auto path = m_dir / (name + ".yaml");
-        std::ofstream(path) << yaml;
-        return path.string();
-    }
-
-private:
-    std::filesystem::path m_dir;
-    static inline int s_count = 0;
-};
-
 class Game {
 public:
     struct Options {
@@ -151,7 +129,7 @@ public:
     }
     /// A scene from YAML text as build index `index`, opened at once.
     void openText(const std::string& yaml, int index = 0, const std::string& name = "Test") {
-        const std::string path = temp.write(name + std::to_string(index), yaml);
+        const std::string path = temp.write(name + std::to_string(index) + ".yaml", yaml);
         auto list = engine.scenes().buildList();
         list.push_back({index, name, path});
         engine.scenes().setBuildList(list);
@@ -220,7 +198,7 @@ public:
     rw::Device device;
     rw::InputState input;
     LinkSettings links;
-    TempScenes temp;
+    rw::test::TempDir temp;
 
 private:
     static const rw::SceneEntry* entryOrThrow(const rw::SceneEntry* e, const std::string& what) {

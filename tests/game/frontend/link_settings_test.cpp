@@ -78,8 +78,8 @@ TEST(LinkSettings, AddressesOfAForbiddenSchemeAreRefusedWithTheirLine) {
 }
 
 TEST(LinkSettings, AFileWithoutEveryAddressIsRefused) {
-    TempScenes temp;
-    const std::string path = temp.write("links", "storeAddress: \"https://store.example\"\n");
+    rw::test::TempDir temp;
+    const std::string path = temp.write("links.yaml", "storeAddress: \"https://store.example\"\n");
     std::string error;
     EXPECT_FALSE(LinkSettings::load(path, &error));
     EXPECT_EQ(error, path + ": the setting 'developerPage' is missing");

@@ -14,12 +14,6 @@ namespace {
 
 using playtest::PlayScene;
 
-std::string writeScene(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / ("rw_loading_test_" + name + ".yaml");
-    std::ofstream(path) << text;
-    return path.string();
-}
-
 /// A scene like the level selection's: a loading screen and nothing of the play scene.
 class SelectionScene : public ::testing::Test {
 protected:
@@ -30,9 +24,9 @@ protected:
         engine.provide(&device);
         playtest::setUpPlayEngine(engine, false);
         engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
-        engine.scenes().setBuildList({{1, "Selection", writeScene("selection", kSelection)},
+        engine.scenes().setBuildList({{1, "Selection", temp.write("selection.yaml", kSelection)},
                                       {2, "Gameplay", playtest::playScenePath()},
-                                      {3, "Broken", writeScene("broken", "objects:\n  - name: [\n")}});
+                                      {3, "Broken", temp.write("broken.yaml", "objects:\n  - name: [\n")}});
         if (auto e = engine.scenes().loadNow(*engine.scenes().entry(1))) ADD_FAILURE() << *e;
         engine.frame(playtest::kFrame);
         loading = Loading::instance.get();
@@ -63,6 +57,7 @@ objects:
             components: [{type: UiRect, anchorMin: [0, 0], anchorMax: [0, 1]}]
 )";
 
+    rw::test::TempDir temp;
     rw::test::LogCapture log;
     rw::Engine engine;
     rw::KeyValueStore store;

@@ -112,8 +112,8 @@ TEST(SlideIn, TheSceneCheckRefusesAPanelThatWouldNeverArrive) {
     };
     for (const Case c : std::vector<Case>{{0, true}, {-0.5f, true}, {0.05f, false}, {1, false}}) {
         SCOPED_TRACE(c.smooth);
-        TempScenes temp;
-        const std::string path = temp.write("panel", panelScene("FromTop", c.smooth));
+        rw::test::TempDir temp;
+        const std::string path = temp.write("panel.yaml", panelScene("FromTop", c.smooth));
         rw::Engine scratch;
         registerAllTypes(scratch);
         const auto lines = rw::checkScenes({{0, "Panel", path}}, scratch.types());

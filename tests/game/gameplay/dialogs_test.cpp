@@ -178,7 +178,8 @@ TEST(LevelComplete, UnlocksTheNextLevelInTheStoreAndFreezesPlayOnArrival) {
         {1, 0, "LEVEL_2_LOCKED", 1}, {3, 1, "LEVEL_4_LOCKED", 3}, {5, 2, "LEVEL_6_LOCKED", 5},
         {1, 3, "LEVEL_2_LOCKED", 3}, {8, 7, nullptr, 7},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "rw_gameplay_unlock";
+    const rw::test::TempDir temp;
+    const auto dir = temp.path() / "store";
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         std::filesystem::remove_all(dir);
@@ -205,7 +206,6 @@ TEST(LevelComplete, UnlocksTheNextLevelInTheStoreAndFreezesPlayOnArrival) {
         }
         EXPECT_EQ(reopened.getInt("LevelsUnlocked"), c.unlockedAfter);
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(LevelComplete, AReportRepeatedLaterChangesNothing) {

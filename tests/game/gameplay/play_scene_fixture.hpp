@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/log_capture.hpp"
+#include "support/temp_dir.hpp"
 #include "game/frontend/loading.hpp"
 #include "game/gameplay/hud_controls.hpp"
 #include "game/gameplay/game_controller.hpp"
@@ -64,13 +65,6 @@ inline void setUpPlayEngine(rw::Engine& engine, bool screen) {
 
 inline std::string playScenePath() { return rw::findContentRoot() + "/scenes/Gameplay.yaml"; }
 
-/// An empty scene standing in for the menu (build index 0), so loads of it can be seen to happen.
-inline std::string menuScenePath() {
-    const auto path = std::filesystem::temp_directory_path() / "rw_gameplay_test_menu.yaml";
-    if (!std::filesystem::exists(path)) std::ofstream(path) << "objects:\n  - name: MenuRoot\n";
-    return path.string();
-}
-
 class PlayScene;
 
 struct Start {
@@ -96,7 +90,7 @@ public:
         engine.provide(&device);
         setUpPlayEngine(engine, start.screen);
         engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
-        engine.scenes().setBuildList({{0, "MainMenu", menuScenePath()}, {2, "Gameplay", playScenePath()}});
+        engine.scenes().setBuildList({{0, "MainMenu", temp.write("menu.yaml", kMenuScene)}, {2, "Gameplay", playScenePath()}});
         const auto error = engine.scenes().loadNow(*engine.scenes().entry(2));
         if (error) ADD_FAILURE() << *error;
         if (start.prepare) start.prepare(*this);
@@ -151,6 +145,10 @@ public:
     /// Calls a handler the way a scene binding does, by name on "GamePlay".
     void press(const std::string& handler) { object("GamePlay").sendMessage(handler); }
 
+    /// An empty scene standing in for the menu (build index 0), so loads of it can be seen to happen.
+    static constexpr const char* kMenuScene = "objects:\n  - name: MenuRoot\n";
+
+    rw::test::TempDir temp;
     rw::test::LogCapture log;
     rw::Engine engine;
     rw::KeyValueStore store;

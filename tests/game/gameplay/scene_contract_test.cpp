@@ -32,12 +32,10 @@ TEST(PlaySceneContent, AMissingObjectOrReferenceIsReportedAtItsLine) {
     const auto timer = scene.find("timer: tk2dCamera/Hud/Timer");
     ASSERT_NE(timer, std::string::npos);
     scene.replace(timer, 27, "timer: ~");
-    const auto dir = std::filesystem::temp_directory_path() / "rw_contract_test" / "scenes";
-    std::filesystem::create_directories(dir);
+    rw::test::TempDir content;
     std::filesystem::copy(std::filesystem::path(playtest::playScenePath()).parent_path() / ".." / "prefabs",
-                          dir.parent_path() / "prefabs", std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    const std::string path = (dir / "Gameplay.yaml").string();
-    std::ofstream(path) << scene;
+                          content.path() / "prefabs", std::filesystem::copy_options::recursive);
+    const std::string path = content.write("scenes/Gameplay.yaml", scene);
     const auto breaches = check(path);
     auto has = [&](const std::string& part) {
         for (const auto& b : breaches)
@@ -49,7 +47,6 @@ TEST(PlaySceneContent, AMissingObjectOrReferenceIsReportedAtItsLine) {
     const std::string at = "Gameplay.yaml:" + line + ": GameController on 'GamePlay': ";
     EXPECT_TRUE(has(at + "needs an object named 'PauseBtn'")) << ::testing::PrintToString(breaches);
     EXPECT_TRUE(has("'timer'")) << ::testing::PrintToString(breaches);
-    std::filesystem::remove_all(dir.parent_path());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/content.hpp"
-#include "temp_content.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace rw;
 using namespace rw::test;
@@ -10,7 +10,7 @@ using namespace rw::test;
 namespace {
 
 TEST(BuildList, ReadsEntriesWithPathsBesideTheList) {
-    TempContent dir;
+    TempDir dir;
     const std::string list = dir.write("scenes/build.yaml", R"(scenes:
   - {index: 0, name: MainMenu, file: MainMenu.yaml}
   - index: 2
@@ -48,7 +48,7 @@ TEST(BuildList, FaultsNameTheLine) {
         {"{}\n", 1, "the build list has no 'scenes'"},
     };
     for (const Case& c : cases) {
-        TempContent dir;
+        TempDir dir;
         const std::string list = dir.write("scenes/build.yaml", c.text);
         try {
             readBuildList(list);
@@ -60,7 +60,7 @@ TEST(BuildList, FaultsNameTheLine) {
 }
 
 TEST(ContentRoot, EnvironmentThenBesideTheProgramThenTheSourceTree) {
-    TempContent dir;
+    TempDir dir;
     dir.write("game/content/scenes/build.yaml", "scenes: []\n");
     const std::string exeDir = dir.path("game/build/dev/src/app");
     std::filesystem::create_directories(exeDir);

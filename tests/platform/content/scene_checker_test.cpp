@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/content.hpp"
-#include "temp_content.hpp"
+#include "support/temp_dir.hpp"
 #include "test_components.hpp"
 
 using namespace rw;
@@ -12,7 +12,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 struct Checker : ::testing::Test {
-    TempContent dir;
+    TempDir dir;
     TypeRegistry types = testTypes();
     SceneEntry menu{0, "Menu", dir.write("scenes/Menu.yaml", "objects:\n  - name: Manager\n    components:\n"
                                                              "      - type: Keeper\n")};

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/content.hpp"
-#include "temp_content.hpp"
+#include "support/temp_dir.hpp"
 #include "test_components.hpp"
 
 using namespace rw;
@@ -112,7 +112,7 @@ std::string expand(std::string text, const std::string& prefabs) {
 
 TEST_P(SceneErrors, NameFileLineAndFault) {
     const ErrorCase& c = GetParam();
-    TempContent dir;
+    TempDir dir;
     const std::string scene = dir.write("scenes/case.yaml", c.scene);
     const std::string prefab = dir.write("prefabs/parts.yaml", c.prefab);
     const std::string expected = (c.inPrefab ? prefab : scene) + ":" + std::to_string(c.line) + ": " +
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SceneErrors, ::testing::ValuesIn(kCases), [](con
 TEST(SceneFiles, MissingFileNamesItself) {
     Engine engine;
     const TypeRegistry types = testTypes();
-    TempContent dir;
+    TempDir dir;
     const std::string path = dir.path("scenes/none.yaml");
     try {
         loadSceneFile(engine.world(), types, path);
@@ -170,7 +170,7 @@ objects:
   - prefab: Truck
     name: T
 )";
-    TempContent dir;
+    TempDir dir;
     dir.write("prefabs/parts.yaml", kParts);
     const TypeRegistry types = testTypes();
     for (size_t cut = 0; cut <= full.size(); ++cut) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/content.hpp"
-#include "temp_content.hpp"
+#include "support/temp_dir.hpp"
 #include "test_components.hpp"
 
 using namespace rw;
@@ -18,7 +18,7 @@ void expectNear(Vec3 actual, Vec3 expected) {
 }
 
 struct Loaded : ::testing::Test {
-    TempContent dir;
+    TempDir dir;
     Engine engine;
     TypeRegistry types = testTypes();
     World& world = engine.world();

@@ -15,9 +15,11 @@
 #include <variant>
 #include <vector>
 
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
+
+using rw::test::TempDir;
 
 using Value = std::variant<int, float, std::string>;
 

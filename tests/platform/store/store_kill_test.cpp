@@ -8,9 +8,11 @@
 #include <string>
 
 #include "platform/store/key_value_store.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
+
+using rw::test::TempDir;
 
 std::string keyOf(int i) { return "key" + std::to_string(i); }
 

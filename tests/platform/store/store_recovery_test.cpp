@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "platform/store/key_value_store.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
+
+using rw::test::TempDir;
+using rw::test::readFile;
+using rw::test::writeFile;
 
 using Status = rw::KeyValueStore::OpenStatus;
 namespace fs = std::filesystem;
