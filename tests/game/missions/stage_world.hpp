@@ -1,6 +1,7 @@
 #pragma once
 // A mission world with the bits of HUD the stage components switch: buttons and hint arrows by name (a hidden
 // sprite with a disabled button), the HUD marker list, and a flatbed with its body.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -50,10 +51,20 @@ struct StageWorld : MissionWorld {
     }
     static bool frozen(rw::GameObject& o) { return o.getComponent<rw::Rigidbody>()->kinematic(); }
     static bool near(rw::Vec3 a, rw::Vec3 b) { return glm::distance(a, b) < 1e-3f; }
-    /// Degrees between the object's world rotation and the Euler angles given.
+    /// Degrees between two rotations.
+    static float degreesBetween(rw::Quat a, rw::Quat b) {
+        return glm::degrees(2 * std::acos(std::min(1.f, std::abs(glm::dot(a, b)))));
+    }
+    /// ... between the object's world (or local) rotation and the Euler angles given.
     static float turnedOffBy(const rw::GameObject& o, rw::Vec3 euler) {
-        const float d = std::min(1.f, std::abs(glm::dot(rw::quatFromEulerDegrees(euler), o.rotation())));
-        return glm::degrees(2 * std::acos(d));
+        return degreesBetween(rw::quatFromEulerDegrees(euler), o.rotation());
+    }
+    static float locallyOffBy(const rw::GameObject& o, rw::Vec3 euler) {
+        return degreesBetween(rw::quatFromEulerDegrees(euler), o.localRotation());
+    }
+    bool logged(const std::string& line) const {
+        const auto lines = log.lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
     /// A contact that lasts: the next physics step's stay, as the zone components hear it.
     void stay(rw::GameObject& target, const std::string& name, const std::string& tag = "Untagged") {
