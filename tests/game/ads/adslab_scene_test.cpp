@@ -203,5 +203,31 @@ TEST_F(AdsLabTest, TheManagerAndTheNativeAdOutliveTheLabAndDriveItWhenItOpensAga
     EXPECT_FALSE(nativeCanvasOn()) << "the lab's buttons reach the first manager and its canvas";
 }
 
+TEST(AdsLabCheck, TheLabPassesTheSceneCheckAndNativeViewsWithoutTheirWidgetAreNamed) {
+    rw::TypeRegistry types;
+    rw::registerUiComponents(types);
+    rw::registerRenderComponents(types);
+    registerAdsComponents(types);
+    const std::string lab = std::string(RW_TEST_CONTENT_DIR) + "/scenes/adslab.yaml";
+    EXPECT_EQ(rw::checkScenes({{13, "adslab", lab}}, types), std::vector<std::string>{});
+
+    rw::test::TempDir temp;
+    const std::string bad = temp.write("bad.yaml", R"(objects:
+  - name: Plain
+  - name: Label
+    components: [{type: UiText}]
+  - name: AdsManager
+    components:
+      - {type: MobAdsNetwork, nativeAdCanvas: Plain, adIcon: Label, adChoices: Plain, adHeadline: Plain,
+         adAdvertiser: Label}
+)");
+    const std::string at = bad + ":7: MobAdsNetwork on 'AdsManager': ";
+    EXPECT_EQ(rw::checkScenes({{0, "bad", bad}}, types),
+              (std::vector<std::string>{at + "nativeAdCanvas: 'Plain' has no UiCanvas",
+                                        at + "adIcon: 'Label' has no UiRawImage",
+                                        at + "adChoices: 'Plain' has no UiRawImage",
+                                        at + "adHeadline: 'Plain' has no UiText"}));
+}
+
 }  // namespace
 }  // namespace adstest
