@@ -324,6 +324,18 @@ TEST(UnloadingPoint, HoldsTheVehicleOffersTheTipperAndDropsTheLoadWhenTheBodyIsR
     EXPECT_TRUE(t.near(t.vehicle->localPosition(), {490, 195.4f, -150}));
 }
 
+TEST(UnloadingPoint, ALoadThatAlreadyHasAFrozenBodyIsLetGoRatherThanGivenASecond) {
+    Tipper t;
+    auto* own = t.load->addComponent<rw::Rigidbody>();
+    own->isKinematic = true;
+    GameManager::Instance().dum = true;
+    t.stayed("Mission6");
+    EXPECT_FALSE(own->kinematic());
+    int bodies = 0;
+    for (const auto& c : t.load->components()) bodies += dynamic_cast<const rw::Rigidbody*>(c.get()) ? 1 : 0;
+    EXPECT_EQ(bodies, 1);
+}
+
 TEST(UnloadingPoint, TheTipperRaisedBeforeParkingDropsTheLoadOnAnyContact) {
     Tipper t;
     GameManager::Instance().dum = true;
