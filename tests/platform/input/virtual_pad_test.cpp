@@ -10,20 +10,39 @@
 namespace rw {
 namespace {
 
-/// One virtual pad with every game-controller button and axis, buttons and axes numbered as SDL's.
+/// A virtual pad with every game-controller axis and button, numbered as SDL numbers them; or, like many
+/// cheap pads, the buttons up to the shoulders and the D-pad on a hat.
 class VirtualPad {
 public:
-    explicit VirtualPad(const char* name) {
+    enum class DPad { Buttons, Hat };
+    explicit VirtualPad(const char* name, DPad dpad = DPad::Buttons) {
         SDL_VirtualJoystickDesc desc{};
         desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
         desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
         desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.nbuttons = dpad == DPad::Hat ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_MAX;
+        desc.nhats = dpad == DPad::Hat ? 1 : 0;
+        if (dpad == DPad::Hat) {
+            // made-up device ids: without any, SDL keeps its own mapping over the one added below
+            desc.vendor_id = 0x1234;
+            desc.product_id = 0x5678;
+        }
         desc.name = name;
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         if (index < 0) {
             ADD_FAILURE() << "cannot attach a virtual pad: " << SDL_GetError();
             return;
+        }
+        if (dpad == DPad::Hat) {
+            // SDL's own mapping of a virtual pad knows no hats; a hat pad comes with a mapping that names it
+            char guid[33];
+            SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+            const std::string mapping = std::string(guid) + "," + name +
+                                        ",a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6,leftstick:b7,rightstick:b8,"
+                                        "leftshoulder:b9,rightshoulder:b10,dpup:h0.1,dpright:h0.2,dpdown:h0.4,"
+                                        "dpleft:h0.8,leftx:a0,lefty:a1,rightx:a2,righty:a3,lefttrigger:a4,"
+                                        "righttrigger:a5";
+            EXPECT_GE(SDL_GameControllerAddMapping(mapping.c_str()), 0) << SDL_GetError();
         }
         EXPECT_TRUE(SDL_IsGameController(index)) << "SDL does not map the virtual pad as a game controller";
         m_id = SDL_JoystickGetDeviceInstanceID(index);
@@ -42,6 +61,10 @@ public:
     void button(SDL_GameControllerButton b, bool down) {
         ASSERT_NE(m_joystick, nullptr);
         ASSERT_EQ(SDL_JoystickSetVirtualButton(m_joystick, b, down ? 1 : 0), 0) << SDL_GetError();
+    }
+    void hat(Uint8 value) {
+        ASSERT_NE(m_joystick, nullptr);
+        ASSERT_EQ(SDL_JoystickSetVirtualHat(m_joystick, 0, value), 0) << SDL_GetError();
     }
     /// Raw joystick value; SDL's mapping spreads -32768..32767 over 0..32767 for a trigger.
     void axis(SDL_GameControllerAxis a, Sint16 raw) {
@@ -149,6 +172,31 @@ TEST_F(Pads, EveryButtonGoesDownIsHeldAndComesUpFrameByFrame) {
         EXPECT_EQ(pad(vp.id())->released, just);
         frame();
         EXPECT_EQ(pad(vp.id())->released, Names{});
+    }
+}
+
+TEST_F(Pads, TheDPadOfAPadWithAHatGivesTheSameButtons) {
+    VirtualPad vp("hat pad", VirtualPad::DPad::Hat);
+    frame();
+    ASSERT_NE(pad(vp.id()), nullptr);
+    using Names = std::unordered_set<std::string>;
+    const struct {
+        Uint8 hat;
+        Names down, pressed, released;
+    } steps[] = {
+        {SDL_HAT_UP, {"DPadUp"}, {"DPadUp"}, {}},
+        {SDL_HAT_RIGHTUP, {"DPadUp", "DPadRight"}, {"DPadRight"}, {}},
+        {SDL_HAT_RIGHT, {"DPadRight"}, {}, {"DPadUp"}},
+        {SDL_HAT_LEFTDOWN, {"DPadLeft", "DPadDown"}, {"DPadLeft", "DPadDown"}, {"DPadRight"}},
+        {SDL_HAT_CENTERED, {}, {}, {"DPadLeft", "DPadDown"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE("hat " + std::to_string(s.hat));
+        vp.hat(s.hat);
+        frame();
+        EXPECT_EQ(pad(vp.id())->down, s.down);
+        EXPECT_EQ(pad(vp.id())->pressed, s.pressed);
+        EXPECT_EQ(pad(vp.id())->released, s.released);
     }
 }
 
