@@ -56,6 +56,9 @@ void ScreenBridge::feed(rw::Engine& engine, const rw::InputState& input) {
 
     rw::Screen2D* screen = engine.system<rw::Screen2D>();
     if (!screen) return;
+    // A press on one of the game's own views of a native ad is that ad's click.
+    if (ads && !screen->pointers().onPress)
+        screen->pointers().onPress = [ads](rw::ObjectRef view) { ads->nativeViewTapped(view); };
     screen->setScreenSize(size);
     screen->setInput(std::move(screenInput));
     if (const rw::Device* device = engine.service<rw::Device>())
