@@ -208,6 +208,25 @@ TEST(ScreenBridge, APointerPressedBeforeTheAdAppearedIsLetGoInTheGame) {
     EXPECT_EQ(b.takeCalls(), std::vector<std::string>{"level 0"});
 }
 
+TEST(ScreenBridge, APressOnANativeAdsViewIsThatAdsClick) {
+    Bridged b;
+    std::shared_ptr<NativeAd> native;
+    auto loader = b.ads.createNativeAdLoader("unit/native");
+    loader->onNativeAdLoaded = [&](std::shared_ptr<NativeAd> ad) { native = std::move(ad); };
+    loader->loadAd({});
+    b.run(0.3f);
+    ASSERT_NE(native, nullptr);
+    int clicks = 0;
+    native->onClicked = [&] { ++clicks; };
+    native->registerView(NativeAssetView::CallToAction, b.buttons["W"]->gameObject().ref());
+    b.tap(b.at("E"));
+    b.frame();
+    EXPECT_EQ(clicks, 0);
+    b.tap(b.at("W"));
+    b.frame();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(ScreenBridge, KeysAndPadMoveTheFocusAndSubmitNoneWhileAnAdIsUp) {
     struct Case {
         const char* input;
