@@ -127,6 +127,7 @@ struct Bridged : ScreenFixture {
         banner->load({});
         run(0.3f);
         ASSERT_EQ(ads.bannersOnScreen().size(), 1u);
+        ASSERT_EQ(screen->pointers().receiverAt(onBanner()), buttons["N"]->id()) << "the banner lies over N";
     }
     Vec2 onBanner() const {
         const AdRect r = bannerRect(AdSize::banner(), AdPosition::Top, {1280, 720});
@@ -169,11 +170,10 @@ TEST(ScreenBridge, APressAnAdTakesNeverReachesTheGame) {
         b.frame();
         b.input.pointerUp(0, c.where(b));
         b.frame();
-        if (c.reachesGame) {
-            EXPECT_EQ(b.takeCalls().size(), 4u);
-        } else {
-            EXPECT_EQ(b.takeCalls(), std::vector<std::string>{});
-        }
+        const std::vector<std::string> expected = c.reachesGame
+                                                      ? std::vector<std::string>{"press", "level 0", "press", "level 0"}
+                                                      : std::vector<std::string>{};
+        EXPECT_EQ(b.takeCalls(), expected);
     }
 }
 
