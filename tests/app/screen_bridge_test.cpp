@@ -287,7 +287,16 @@ TEST(ScreenBridge, BackClosesAnAdOnceItMayBeClosed) {
         Bridged b;
         c.rewarded ? b.showRewarded() : b.showInterstitial();
         b.run(c.wait);
-        c.pad ? b.padButton("B") : b.key("Escape");
+        b.input.padConnected(7, "pad");
+        auto hold = [&](bool down) { c.pad ? b.input.setPadButton(7, "B", down) : b.input.setKey("Escape", down); };
+        hold(true);
+        b.bridge.feed(b.engine, b.input);
+        EXPECT_FALSE(b.input.backPressed() || b.input.keyDown("Escape") || b.input.padDown("B"))
+            << "the game underneath never sees the back press an ad took, closed or not";
+        b.engine.frame(0.1f);
+        b.input.beginFrame();
+        hold(false);
+        b.frame();
         EXPECT_EQ(b.ads.capturesInput(), !c.closes);
     }
     Bridged b;
