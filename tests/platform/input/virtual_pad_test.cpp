@@ -28,6 +28,11 @@ public:
             desc.product_id = 0x5678;
         }
         desc.name = name;
+        desc.userdata = this;
+        desc.Rumble = [](void* self, Uint16 low, Uint16 high) {
+            if (low > 0 || high > 0) ++static_cast<VirtualPad*>(self)->m_rumbles;
+            return 0;
+        };
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         if (index < 0) {
             ADD_FAILURE() << "cannot attach a virtual pad: " << SDL_GetError();
@@ -58,6 +63,7 @@ public:
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     int id() const { return int(m_id); }
+    int rumbles() const { return m_rumbles; }
     void button(SDL_GameControllerButton b, bool down) {
         ASSERT_NE(m_joystick, nullptr);
         ASSERT_EQ(SDL_JoystickSetVirtualButton(m_joystick, b, down ? 1 : 0), 0) << SDL_GetError();
@@ -85,6 +91,7 @@ public:
 private:
     SDL_JoystickID m_id = -1;
     SDL_Joystick* m_joystick = nullptr;
+    int m_rumbles = 0;
 };
 
 struct Pads : ::testing::Test {
@@ -305,6 +312,19 @@ TEST_F(Pads, APadPluggedInAgainIsANewPadWithNothingHeld) {
 }
 
 // A pad that is in before the game starts: the pump's start announces it, once.
+TEST_F(Pads, ARumbleShakesEveryPadAndSaysSoOnlyWhenOneCould) {
+    EXPECT_FALSE(pump->rumble()) << "no pad, no rumble: the device logs its line instead";
+    VirtualPad first("lab pad"), second("second pad");
+    frame();
+    EXPECT_TRUE(pump->rumble());
+    EXPECT_EQ(first.rumbles(), 1);
+    EXPECT_EQ(second.rumbles(), 1);
+    first.unplug();
+    second.unplug();
+    frame();
+    EXPECT_FALSE(pump->rumble());
+}
+
 TEST(PadsAtStart, APadAlreadyPluggedInConnectsOnce) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     {
