@@ -73,7 +73,8 @@ TEST(CranePosition, ParksTheFlatbedOnceAndSwitchesTheHudToTheArmCutterAndSwing) 
     EXPECT_TRUE(c.near(c.flatbed->localPosition(), {640, 195.2f, -110}));
     EXPECT_LT(c.turnedOffBy(*c.flatbed, {0, 45, 0}), 0.01f);
     EXPECT_TRUE(c.frozen(*c.flatbed));
-    for (const char* name : repeattex::kSurfaces) EXPECT_EQ(c.world().find(name)->getComponent<repeattex>()->scrollSpeed, 0);
+    for (const char* name : repeattex::kSurfaces)
+        EXPECT_EQ(c.world().find(name)->getComponent<repeattex>()->scrollSpeed, 0) << name;
     EXPECT_EQ(c.arrows(), (std::vector<bool>{true, false, false, false}));
 
     // Parked once: it is not held afterwards.

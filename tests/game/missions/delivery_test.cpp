@@ -290,8 +290,11 @@ TEST(MixerPour, EachZoneHoldsTheTruckPoursAndGivesEverythingBack) {
         double pourSeconds;  // from the entry to the end of the pour
         bool placesCamera;
     };
-    for (const Case& c : {Case{"1", {481, 195.21f, -155.12f}, "ddddd", "Cement1", "Sand 3D Model (10)", 3.65f, 7, true},
-                          Case{"2", {478, 195.21f, -181}, "ddddd (1)", "Cement2", "Sand 3D Model (12)", 3.3f, 6, false}}) {
+    const Case cases[] = {
+        {"1", {481, 195.21f, -155.12f}, "ddddd", "Cement1", "Sand 3D Model (10)", 3.65f, 7, true},
+        {"2", {478, 195.21f, -181}, "ddddd (1)", "Cement2", "Sand 3D Model (12)", 3.3f, 6, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string("zone ") + c.tag);
         MixerSite m;
         ASSERT_TRUE(m.drive->engineRunning());
@@ -318,6 +321,8 @@ TEST(MixerPour, EachZoneHoldsTheTruckPoursAndGivesEverythingBack) {
         EXPECT_FALSE(m.particles());
         EXPECT_FALSE(m.camera->activeSelf());
         EXPECT_EQ(m.near(m.obj("MixingCamera").localPosition(), {-68, 7.5f, -45.5f}), c.placesCamera);
+        m.seconds(4.1);  // the cement settles 10 s after it began to run
+        EXPECT_NEAR(m.obj(c.sand).localPosition().y, c.sandY, 1e-3f);
     }
 }
 
@@ -339,8 +344,9 @@ TEST(MixerPour, OtherTagsDoNothingAndNoControllerIsNoCrash) {
 struct CuttingStage : StageWorld {
     CuttingStage() : StageWorld(2) {
         hud({"arrowpoint21", "down", "cut1"});
-        for (const char* name : {"arrowpoint21"}) world().find(name)->getComponent<rw::Sprite>()->visible = true;
-        for (const char* name : {"down", "cut1"}) world().find(name)->getComponent<rw::SpriteButton>()->setEnabled(true);
+        world().find("arrowpoint21")->getComponent<rw::Sprite>()->visible = true;
+        for (const char* name : {"down", "cut1"})
+            world().find(name)->getComponent<rw::SpriteButton>()->setEnabled(true);
         make("Camera").addComponent<rw::Camera>()->setEnabled(false);
         flatbed = &body("Model_Trucks_Flatbed", {660.3f, 195.2f, -117.06f});
         flatbed->getComponent<rw::Rigidbody>()->isKinematic = true;

@@ -25,7 +25,9 @@ struct StageWorld : MissionWorld {
             o.addComponent<rw::SpriteButton>()->setEnabled(false);
         }
     }
-    bool shown(const std::string& name) { return world().findIncludingInactive(name)->getComponent<rw::Sprite>()->visible; }
+    bool shown(const std::string& name) {
+        return world().findIncludingInactive(name)->getComponent<rw::Sprite>()->visible;
+    }
     bool usable(const std::string& name) {
         return world().findIncludingInactive(name)->getComponent<rw::SpriteButton>()->enabled();
     }
@@ -41,7 +43,8 @@ struct StageWorld : MissionWorld {
         }
     }
     bool markerHidden(int index) {
-        return world().find(HudControls::kMarkerManagerObject)->getComponent<rw::HudMarkerManager>()->marker(index)->hide;
+        auto* manager = world().find(HudControls::kMarkerManagerObject)->getComponent<rw::HudMarkerManager>();
+        return manager->marker(index)->hide;
     }
 
     rw::GameObject& body(const std::string& name, rw::Vec3 position = rw::Vec3(0)) {
