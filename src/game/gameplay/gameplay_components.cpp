@@ -1,5 +1,6 @@
 #include "game/gameplay/gameplay_components.hpp"
 
+#include "game/gameplay/cutscene_clips.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/hud_keys.hpp"
 #include "game/gameplay/player_driver.hpp"
@@ -10,4 +11,5 @@ void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<TimeHandler>();
     types.add<PlayerDriver>();
     types.add<HudKeys>();
+    CutsceneClips::add();
 }
