@@ -2,7 +2,12 @@
 
 #include "game/gameplay/class_wide_values.hpp"
 #include "game/missions/arrow_handler.hpp"
+#include "game/missions/character_collider.hpp"
 #include "game/missions/drill.hpp"
+#include "game/missions/gameover.hpp"
+#include "game/missions/gameover_trigger.hpp"
+#include "game/missions/gamewin.hpp"
+#include "game/missions/level1.hpp"
 #include "game/missions/load_count_zone.hpp"
 #include "game/missions/mission_zone_handler.hpp"
 #include "game/missions/move.hpp"
@@ -23,6 +28,13 @@ void registerMissionComponents(rw::TypeRegistry& types) {
     types.add<move>();
     types.add<reposition>();
     types.add<TrackScrollHooks>();
+    // The fail and win zones and level 4's knock-off targets
+    types.add<gameover>();
+    types.add<characterCollider>();
+    types.add<gameoverTrigger>();
+    types.add<gamewin>();
+    types.add<level1>();
+    ClassWideValues::bind("gamewin.speed", &gamewin::speed);
     ClassWideValues::bind("game.i", &game::i);
     ClassWideValues::bind("game1.i", &game1::i);
     ClassWideValues::bind("game2.i", &game2::i);
