@@ -1,5 +1,7 @@
 // Level 4 from the mission panel to the level-complete dialog on the real play scene, played by its
 // walkthrough (content/walkthroughs/level4.yaml) through the input layer, as `--autoplay` plays it.
+#include <string>
+
 #include "game/missions/level1.hpp"
 #include "game/state/app_constants.hpp"
 #include "platform/content/content_root.hpp"
@@ -42,6 +44,25 @@ TEST(Level4Walkthrough, DrivesUpTheRoadKnocksTheTargetsWaitsAtTheJunctionAndEnds
     EXPECT_GT(truck.position().z, -76);
     EXPECT_LT(truck.position().z, -58.5 - 4.3);
     EXPECT_NEAR(truck.position().x, 493.31, 4);
+}
+
+TEST(Level4Walkthrough, DrivingOnOverTheJunctionWithoutWaitingMeetsTheCementTruckAndFails) {
+    playtest::PlayScene s({4, 1, 1, true});
+    missiontest::ScriptPlayer player(s);
+    std::string error;
+    auto script = app::InputScript::parse("- click: {handler: okbtn}\n"
+                                          "- wait_until: {state: {GameManager.b_IsTimeEnable: true}}\n"
+                                          "- drive_to: {x: 493.3, z: -100, within: 2, timeout: 12}\n",
+                                          "(straight on)", error);
+    ASSERT_TRUE(script) << error;
+    bool gameOver = false;
+    player.play(*script, 60, [&] { gameOver = gameOver || s.controller().gamover; });
+    EXPECT_TRUE(gameOver);
+    EXPECT_FALSE(s.gm().hadlercollided);  // the fail zone fired, once
+    EXPECT_FALSE(s.controller().gamecomplete);
+    s.seconds(0.6);
+    EXPECT_EQ(s.localX("GameOverDialog"), 0);
+    EXPECT_EQ(s.timeScale(), 0);
 }
 
 }  // namespace
