@@ -36,12 +36,15 @@ const rw::Camera* sceneCamera(const rw::World& world) {
 
 }  // namespace
 
-void ScreenBridge::feed(rw::Engine& engine, const rw::InputState& input) {
+void ScreenBridge::feed(rw::Engine& engine, rw::InputState& input) {
     const rw::Vec2 size(float(input.screenWidth), float(input.screenHeight));
     rw::SandboxAds* ads = engine.system<rw::SandboxAds>();
     if (ads) {
         ads->setScreenSize(size);
-        if (ads->capturesInput() && input.backPressed()) ads->pressClose();
+        if (ads->capturesInput() && input.backPressed()) {
+            ads->pressClose();
+            input.swallowBack();
+        }
     }
     rw::ScreenInput screenInput;
     for (const rw::PointerSample& p : screenInputOf(input).pointers) {
@@ -56,6 +59,9 @@ void ScreenBridge::feed(rw::Engine& engine, const rw::InputState& input) {
 
     rw::Screen2D* screen = engine.system<rw::Screen2D>();
     if (!screen) return;
+    // A press on one of the game's own views of a native ad is that ad's click.
+    if (ads && !screen->pointers().onPress)
+        screen->pointers().onPress = [ads](rw::ObjectRef view) { ads->nativeViewTapped(view); };
     screen->setScreenSize(size);
     screen->setInput(std::move(screenInput));
     if (const rw::Device* device = engine.service<rw::Device>())

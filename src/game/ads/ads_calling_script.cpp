@@ -2,6 +2,8 @@
 
 #include "game/ads/mob_ads_network.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/ui/ui_button.hpp"
 
 namespace {
 template <class Fn>
@@ -11,7 +13,8 @@ void onManager(Fn fn) {
 }  // namespace
 
 void AdsCallingScript::describe(rw::TypeBuilder<AdsCallingScript>& t) {
-    t.method("ShowBanner", &AdsCallingScript::ShowBanner)
+    t.method("ChangeScene", &AdsCallingScript::ChangeSceneOfPressedButton)
+        .method("ShowBanner", &AdsCallingScript::ShowBanner)
         .method("HideBanner", &AdsCallingScript::HideBanner)
         .method("ShowCustomBanner", &AdsCallingScript::ShowCustomBanner)
         .method("HideCustomBanner", &AdsCallingScript::HideCustomBanner)
@@ -24,6 +27,16 @@ void AdsCallingScript::describe(rw::TypeBuilder<AdsCallingScript>& t) {
 }
 
 void AdsCallingScript::ChangeScene(const std::string& sceneName) { engine().scenes().loadScene(sceneName); }
+
+void AdsCallingScript::ChangeSceneOfPressedButton() {
+    const rw::UiButton* button = rw::UiButton::current();
+    if (!button) {
+        rw::log::error("AdsCallingScript on '{}': ChangeScene runs from a pressed button named after its scene",
+                       gameObject().name());
+        return;
+    }
+    ChangeScene(button->gameObject().name());
+}
 void AdsCallingScript::ShowBanner() { onManager([](MobAdsNetwork& m) { m.ShowBanner(); }); }
 void AdsCallingScript::HideBanner() { onManager([](MobAdsNetwork& m) { m.HideBanner(); }); }
 void AdsCallingScript::ShowCustomBanner() { onManager([](MobAdsNetwork& m) { m.ShowCustomBanner(); }); }

@@ -10,8 +10,11 @@ class AdsCallingScript : public rw::Component {
 public:
     static void describe(rw::TypeBuilder<AdsCallingScript>& t);
 
-    /// Loads the scene of that name. Takes a text argument, so it is called directly rather than by name.
+    /// Loads the scene of that name, at once.
     void ChangeScene(const std::string& sceneName);
+    /// "ChangeScene" as buttons call it by name: methods called by name take no text, so the scene is the
+    /// pressed button's object name (a button named "MainMenu" loads "MainMenu").
+    void ChangeSceneOfPressedButton();
     void ShowBanner();
     void HideBanner();
     void ShowCustomBanner();

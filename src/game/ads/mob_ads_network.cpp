@@ -52,7 +52,10 @@ void MobAdsNetwork::describe(rw::TypeBuilder<MobAdsNetwork>& t) {
         .method("RequestNativeAd", &MobAdsNetwork::RequestNativeAd)
         .method("ShowNativeAd", &MobAdsNetwork::ShowNativeAd)
         .method("HideNativeAd", &MobAdsNetwork::HideNativeAd)
-        .check(checkUnits);
+        .check([](const MobAdsNetwork& m, rw::ContractReport& report) {
+            checkUnits(m, report);
+            checkNativeViews(m, report);
+        });
 }
 
 void MobAdsNetwork::checkUnits(const MobAdsNetwork& m, rw::ContractReport& report) {

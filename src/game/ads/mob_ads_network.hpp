@@ -30,7 +30,7 @@ public:
 
     BannerStatus statusOfBanner = BannerStatus::Show;
     BannerStatus statusOfCustomBanner = BannerStatus::Show;
-    rw::ObjectRef nativeAdCanvas;  ///< its "Canvas" component is enabled to show the native ad
+    rw::ObjectRef nativeAdCanvas;  ///< its UiCanvas is enabled to show the native ad
     std::string BannerID;
     std::string CustomBannerID;
     std::string RewardedVideoId;
@@ -61,15 +61,9 @@ public:
     bool nativeAdUsed = true;
     static rw::Weak<MobAdsNetwork> instance;
     rw::ObjectRef adNativePanel;
-    rw::ObjectRef adIcon, adChoices;
-    rw::ObjectRef adHeadline, adCallToAction, adAdvertiser;
+    rw::ObjectRef adIcon, adChoices;                        ///< objects with a UiRawImage
+    rw::ObjectRef adHeadline, adCallToAction, adAdvertiser;  ///< objects with a UiText
     std::function<void()> successAction, failAction;
-    /// The native ad's assets as last copied into the panel, for the panel's image and text views to show.
-    struct NativeAdContent {
-        const rw::Image2D* icon = nullptr;
-        const rw::Image2D* adChoicesLogo = nullptr;
-        std::string headline, callToAction, advertiser;
-    } nativeAdContent;
 
     void awake() override;
     void start() override;
@@ -116,6 +110,8 @@ private:
     std::function<void(A...)> handler(void (MobAdsNetwork::*fn)(A...));
     static void reportLateEvent();
     static void checkUnits(const MobAdsNetwork& m, rw::ContractReport& report);
+    /// Each native view that is set must carry the widget its asset shows in, the canvas its UiCanvas.
+    static void checkNativeViews(const MobAdsNetwork& m, rw::ContractReport& report);
     rw::Routine InitializeAdsWhenOnline();
     rw::Routine RetryNativeAd();
 
@@ -153,6 +149,12 @@ private:
     void HandleNativeAdLoaded(std::shared_ptr<rw::NativeAd> ad);
     void HandleNativeAdFailedToLoad(const rw::AdError& error);
     void setNativeCanvasEnabled(bool on);
+    /// The widget of a native view: null when the field is unset, or (one error line) when the object is
+    /// gone or lacks it.
+    template <class Widget>
+    Widget* nativeView(rw::ObjectRef view, const char* field, const char* widget);
+    void showNativeImage(rw::ObjectRef view, const char* field, std::shared_ptr<const rw::Image2D> image);
+    void showNativeText(rw::ObjectRef view, const char* field, const std::string& text);
     /// Asks the gameplay controller's own rewarded fallback, when a play scene runs.
     void showFallbackRewardedAd();
 

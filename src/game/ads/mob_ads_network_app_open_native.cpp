@@ -1,12 +1,24 @@
 // MobAdsNetwork's app-open ad, fresh for four hours after it loads, and its native ad, whose assets the
-// per-frame work copies into the game's own panel.
+// per-frame work shows in the game's own panel.
 #include "game/ads/mob_ads_network.hpp"
+
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/ui/ui_canvas.hpp"
+#include "platform/ui/ui_raw_image.hpp"
+#include "platform/ui/ui_text.hpp"
 
 namespace {
 constexpr double appOpenFreshHours = 4;
 constexpr double nativeRetrySeconds = 5;
+
+// A view left unset is allowed (that asset is not shown); one that is set must carry its widget.
+template <class Widget>
+void needWidget(const rw::World& world, const char* field, rw::ObjectRef view, const char* widget,
+                rw::ContractReport& report) {
+    const rw::GameObject* o = world.get(view);
+    if (o && !o->getComponent<Widget>()) report.breach(std::string(field) + ": '" + o->name() + "' has no " + widget);
+}
 }  // namespace
 
 void MobAdsNetwork::LoadAppOpenAd() {
@@ -93,8 +105,14 @@ void MobAdsNetwork::update() {
     if (!nativeAdLoaded) return;
     nativeAdLoaded = false;
     if (!nativeAd) return;
-    nativeAdContent = {&nativeAd->iconTexture(), &nativeAd->adChoicesLogoTexture(), nativeAd->headlineText(),
-                       nativeAd->callToActionText(), nativeAd->advertiserText()};
+    // The pictures share the ad's ownership: they stay valid while the views show them, even once a newer
+    // ad has replaced this one in nativeAd.
+    showNativeImage(adIcon, "adIcon", std::shared_ptr<const rw::Image2D>(nativeAd, &nativeAd->iconTexture()));
+    showNativeImage(adChoices, "adChoices",
+                    std::shared_ptr<const rw::Image2D>(nativeAd, &nativeAd->adChoicesLogoTexture()));
+    showNativeText(adHeadline, "adHeadline", nativeAd->headlineText());
+    showNativeText(adAdvertiser, "adAdvertiser", nativeAd->advertiserText());
+    showNativeText(adCallToAction, "adCallToAction", nativeAd->callToActionText());
     nativeAd->registerView(rw::NativeAssetView::Icon, adIcon);
     nativeAd->registerView(rw::NativeAssetView::AdChoicesLogo, adChoices);
     nativeAd->registerView(rw::NativeAssetView::Headline, adHeadline);
@@ -103,14 +121,45 @@ void MobAdsNetwork::update() {
     if (rw::GameObject* panel = world().get(adNativePanel)) panel->setActive(true);
 }
 
+template <class Widget>
+Widget* MobAdsNetwork::nativeView(rw::ObjectRef view, const char* field, const char* widget) {
+    if (view.isNone()) return nullptr;  // a panel without this view simply does not show the asset
+    rw::GameObject* o = world().get(view);
+    if (!o) {
+        rw::log::error("MobAdsNetwork: {} refers to an object that is gone", field);
+        return nullptr;
+    }
+    auto* w = o->getComponent<Widget>();
+    if (!w) rw::log::error("MobAdsNetwork: {} '{}' has no {} to show the native ad in", field, o->name(), widget);
+    return w;
+}
+
+void MobAdsNetwork::showNativeImage(rw::ObjectRef view, const char* field, std::shared_ptr<const rw::Image2D> image) {
+    if (auto* raw = nativeView<rw::UiRawImage>(view, field, "UiRawImage")) raw->texture = std::move(image);
+}
+
+void MobAdsNetwork::showNativeText(rw::ObjectRef view, const char* field, const std::string& text) {
+    if (auto* label = nativeView<rw::UiText>(view, field, "UiText")) label->setText(text);
+}
+
+void MobAdsNetwork::checkNativeViews(const MobAdsNetwork& m, rw::ContractReport& report) {
+    const rw::World& w = m.world();
+    needWidget<rw::UiCanvas>(w, "nativeAdCanvas", m.nativeAdCanvas, "UiCanvas", report);
+    needWidget<rw::UiRawImage>(w, "adIcon", m.adIcon, "UiRawImage", report);
+    needWidget<rw::UiRawImage>(w, "adChoices", m.adChoices, "UiRawImage", report);
+    needWidget<rw::UiText>(w, "adHeadline", m.adHeadline, "UiText", report);
+    needWidget<rw::UiText>(w, "adCallToAction", m.adCallToAction, "UiText", report);
+    needWidget<rw::UiText>(w, "adAdvertiser", m.adAdvertiser, "UiText", report);
+}
+
 void MobAdsNetwork::ShowNativeAd() { setNativeCanvasEnabled(true); }
 void MobAdsNetwork::HideNativeAd() { setNativeCanvasEnabled(false); }
 
 void MobAdsNetwork::setNativeCanvasEnabled(bool on) {
     rw::GameObject* canvasObject = world().get(nativeAdCanvas);
-    rw::Component* canvas = canvasObject ? canvasObject->getComponent("Canvas") : nullptr;
+    rw::UiCanvas* canvas = canvasObject ? canvasObject->getComponent<rw::UiCanvas>() : nullptr;
     if (!canvas) {
-        rw::log::error("MobAdsNetwork: nativeAdCanvas is not set to an object with a Canvas component");
+        rw::log::error("MobAdsNetwork: nativeAdCanvas is not set to an object with a UiCanvas");
         return;
     }
     canvas->setEnabled(on);

@@ -4,12 +4,14 @@
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/hud_keys.hpp"
 #include "game/gameplay/player_driver.hpp"
+#include "game/gameplay/speed_readout.hpp"
 #include "game/gameplay/time_handler.hpp"
 
 void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<GameController>();
     types.add<TimeHandler>();
     types.add<PlayerDriver>();
+    types.add<SpeedReadout>();
     types.add<HudKeys>();
     CutsceneClips::add();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ads/native_ad.hpp"
 #include "platform/core/log.hpp"
 
 namespace rw::detail {
@@ -162,6 +163,19 @@ void AdsCore::trackBanner(const std::shared_ptr<BannerView>& banner) {
     banners.erase(std::remove_if(banners.begin(), banners.end(), [](const auto& w) { return w.expired(); }),
                   banners.end());
     banners.push_back(banner);
+}
+
+void AdsCore::trackNativeAd(const std::shared_ptr<NativeAd>& ad) {
+    nativeAds.erase(std::remove_if(nativeAds.begin(), nativeAds.end(), [](const auto& w) { return w.expired(); }),
+                    nativeAds.end());
+    nativeAds.push_back(ad);
+}
+
+bool AdsCore::nativeViewTapped(ObjectRef view) {
+    // Newest first: while a fresh ad replaces the panel's content, the views belong to it.
+    for (auto it = nativeAds.rbegin(); it != nativeAds.rend(); ++it)
+        if (auto ad = it->lock(); ad && ad->viewTapped(view)) return true;
+    return false;
 }
 
 std::vector<std::shared_ptr<BannerView>> AdsCore::bannersOnScreen() const {

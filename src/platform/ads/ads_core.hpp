@@ -13,10 +13,12 @@
 #include "platform/ads/ads_stats.hpp"
 #include "platform/ads/banner_view.hpp"
 #include "platform/ads/full_screen_ad.hpp"
+#include "platform/core/object_ref.hpp"
 #include "platform/core/time.hpp"
 #include "platform/device/reachability.hpp"
 
 namespace rw {
+class NativeAd;
 class Overlay2D;
 }
 
@@ -45,6 +47,8 @@ public:
     bool initialized = false;
     std::optional<Presentation> showing;
     std::vector<std::weak_ptr<BannerView>> banners;
+    /// Native ads handed to the game, oldest first; only those the game still holds are alive.
+    std::vector<std::weak_ptr<NativeAd>> nativeAds;
 
     /// None in offline mode, else what the device reports.
     Reachability reachability() const;
@@ -69,6 +73,9 @@ public:
     bool pointerPressed(Vec2 pixel);
 
     void trackBanner(const std::shared_ptr<BannerView>& banner);
+    void trackNativeAd(const std::shared_ptr<NativeAd>& ad);
+    /// A tap on a game object: the click of the newest live native ad that has it as a view.
+    bool nativeViewTapped(ObjectRef view);
     /// The banners on screen, in drawing order (a later one covers an earlier).
     std::vector<std::shared_ptr<BannerView>> bannersOnScreen() const;
 

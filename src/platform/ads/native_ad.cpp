@@ -91,6 +91,7 @@ void NativeAdLoader::loadAd(const AdRequest&) {
         }
         auto ad = std::make_shared<NativeAd>(loader->m_core, loader->m_unitId);
         ad->m_state = AdState::Loaded;
+        if (auto core = loader->m_core.lock()) core->trackNativeAd(ad);
         auto handler = loader->onNativeAdLoaded;
         if (handler) handler(std::move(ad));
     });

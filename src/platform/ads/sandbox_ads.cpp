@@ -98,6 +98,7 @@ bool SandboxAds::capturesInput() const { return m_core->showing.has_value(); }
 bool SandboxAds::pressClose() { return m_core->pressClose(); }
 bool SandboxAds::pressAd() { return m_core->pressAd(); }
 bool SandboxAds::pointerPressed(Vec2 pixel) { return m_core->pointerPressed(pixel); }
+bool SandboxAds::nativeViewTapped(ObjectRef view) { return m_core->nativeViewTapped(view); }
 
 std::vector<BannerOnScreen> SandboxAds::bannersOnScreen() const {
     std::vector<BannerOnScreen> out;

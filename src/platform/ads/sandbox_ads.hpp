@@ -108,6 +108,9 @@ public:
     /// A tap at a pixel: true when an ad took it (every tap while a full-screen ad is up, or one on a banner).
     bool pointerPressed(Vec2 pixel);
     std::vector<BannerOnScreen> bannersOnScreen() const;
+    /// A press on a game object (the 2D screen's pointer router reports each one): when the object is a
+    /// view the game registered with a native ad it still holds, that ad's click. True when an ad took it.
+    bool nativeViewTapped(ObjectRef view);
 
     const AdsStats& stats() const;
     /// Events queued for later frames (loads in flight, events not yet delivered).

@@ -5,17 +5,12 @@
 #include "ads_fixture.hpp"
 #include "game/ads/open_app_demo_script.hpp"
 #include "platform/ads/app_open_ad_manager.hpp"
+#include "platform/ui/ui_canvas.hpp"
+#include "platform/ui/ui_raw_image.hpp"
+#include "platform/ui/ui_text.hpp"
 
 namespace adstest {
 namespace {
-
-// Stands in for the UI toolkit's canvas: the manager switches the component named "Canvas".
-class Canvas : public rw::Component {
-    RW_COMPONENT(Canvas)
-
-public:
-    static void describe(rw::TypeBuilder<Canvas>&) {}
-};
 
 class AppOpenNativeTest : public AdsFixture {
 protected:
@@ -93,17 +88,26 @@ TEST_F(AppOpenNativeTest, AppOpenFailuresAreLoggedAndChangeNothing) {
 
 TEST_F(AppOpenNativeTest, ANativeAdFillsAndOpensThePanelExactlyOnceOnTheFollowingFrame) {
     rw::GameObject& panel = engine.world().create("NativePanel");
-    rw::ObjectRef views[5];
-    for (int i = 0; i < 5; ++i) views[i] = engine.world().create("view" + std::to_string(i), &panel).ref();
+    auto view = [&](const char* name) -> rw::GameObject& { return engine.world().create(name, &panel); };
+    rw::GameObject& icon = view("Icon");
+    rw::GameObject& choices = view("Choices");
+    rw::GameObject& headline = view("Headline");
+    rw::GameObject& action = view("Action");
+    rw::GameObject& advertiser = view("Advertiser");
+    auto* iconImage = icon.addComponent<rw::UiRawImage>();
+    auto* choicesImage = choices.addComponent<rw::UiRawImage>();
+    auto* headlineText = headline.addComponent<rw::UiText>();
+    auto* actionText = action.addComponent<rw::UiText>();
+    auto* advertiserText = advertiser.addComponent<rw::UiText>();
     auto* m = makeManager([&](MobAdsNetwork& a) {
         a.bannerUsed = a.customBannerUsed = a.intersitialUsed = a.rewardedAdUsed = false;
         a.rewardedInterstitialUsed = a.appOpenAdUsed = false;
         a.adNativePanel = panel.ref();
-        a.adIcon = views[0];
-        a.adChoices = views[1];
-        a.adHeadline = views[2];
-        a.adCallToAction = views[3];
-        a.adAdvertiser = views[4];
+        a.adIcon = icon.ref();
+        a.adChoices = choices.ref();
+        a.adHeadline = headline.ref();
+        a.adCallToAction = action.ref();
+        a.adAdvertiser = advertiser.ref();
     });
     engine.frame(0.1f);
     EXPECT_FALSE(panel.activeSelf());
@@ -113,20 +117,62 @@ TEST_F(AppOpenNativeTest, ANativeAdFillsAndOpensThePanelExactlyOnceOnTheFollowin
     EXPECT_EQ(gameLog(), Lines{"info: Native ad loaded."});
     EXPECT_TRUE(m->nativeAdLoaded);
     EXPECT_FALSE(panel.activeSelf()) << "filled on the next frame, not in the event";
+    EXPECT_TRUE(headlineText->text.empty());
     engine.frame(0.1f);
     EXPECT_FALSE(m->nativeAdLoaded);
     EXPECT_TRUE(panel.activeSelf());
-    EXPECT_EQ(m->nativeAdContent.headline, m->nativeAd->headlineText());
-    EXPECT_EQ(m->nativeAdContent.icon, &m->nativeAd->iconTexture());
+    std::shared_ptr<rw::NativeAd> ad = m->nativeAd;
+    EXPECT_EQ(iconImage->texture.get(), &ad->iconTexture());
+    EXPECT_EQ(choicesImage->texture.get(), &ad->adChoicesLogoTexture());
+    EXPECT_EQ(headlineText->text, ad->headlineText());
+    EXPECT_EQ(actionText->text, ad->callToActionText());
+    EXPECT_EQ(advertiserText->text, ad->advertiserText());
+    EXPECT_TRUE(gameLog().empty());
     const rw::NativeAssetView order[] = {rw::NativeAssetView::Icon, rw::NativeAssetView::AdChoicesLogo,
                                          rw::NativeAssetView::Headline, rw::NativeAssetView::CallToAction,
                                          rw::NativeAssetView::Advertiser};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(m->nativeAd->registeredView(order[i]), views[i]);
-    EXPECT_TRUE(m->nativeAd->viewTapped(views[3])) << "a tap on a view is the ad's click";
+    const rw::GameObject* views[] = {&icon, &choices, &headline, &action, &advertiser};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ad->registeredView(order[i]), views[i]->ref());
+    EXPECT_TRUE(sdk.nativeViewTapped(action.ref())) << "a tap on a view is the ad's click";
     // Nothing more happens on later frames.
     panel.setActive(false);
     run(1);
     EXPECT_FALSE(panel.activeSelf());
+
+    // The pictures keep the ad they came from alive, even once the manager has let go of it.
+    m->nativeAd.reset();
+    const std::weak_ptr<rw::NativeAd> shown = ad;
+    ad.reset();
+    EXPECT_FALSE(shown.expired());
+    iconImage->texture.reset();
+    choicesImage->texture.reset();
+    EXPECT_TRUE(shown.expired());
+}
+
+TEST_F(AppOpenNativeTest, AViewWithoutItsWidgetIsOneErrorLineAndTheRestIsShown) {
+    rw::GameObject& panel = engine.world().create("NativePanel");
+    rw::GameObject& icon = engine.world().create("PlainIcon", &panel);  // no UiRawImage
+    rw::GameObject& headline = engine.world().create("Headline", &panel);
+    auto* headlineText = headline.addComponent<rw::UiText>();
+    rw::GameObject& gone = engine.world().create("Gone", &panel);
+    auto* m = makeManager([&](MobAdsNetwork& a) {
+        a.bannerUsed = a.customBannerUsed = a.intersitialUsed = a.rewardedAdUsed = false;
+        a.rewardedInterstitialUsed = a.appOpenAdUsed = false;
+        a.adNativePanel = panel.ref();
+        a.adIcon = icon.ref();
+        a.adHeadline = headline.ref();
+        a.adAdvertiser = gone.ref();
+        // adChoices and adCallToAction stay unset: those assets are simply not shown.
+    });
+    engine.world().destroy(gone);
+    engine.frame(0.1f);
+    gameLog();
+    run(0.7);
+    EXPECT_EQ(gameLog(), (Lines{"info: Native ad loaded.",
+                                "error: MobAdsNetwork: adIcon 'PlainIcon' has no UiRawImage to show the native ad in",
+                                "error: MobAdsNetwork: adAdvertiser refers to an object that is gone"}));
+    EXPECT_EQ(headlineText->text, m->nativeAd->headlineText());
+    EXPECT_TRUE(panel.activeSelf());
 }
 
 TEST_F(AppOpenNativeTest, NativeFailuresRetryAfterFiveRealSecondsOneAtATime) {
@@ -160,17 +206,19 @@ TEST_F(AppOpenNativeTest, NativeFailuresRetryAfterFiveRealSecondsOneAtATime) {
 
 TEST_F(AppOpenNativeTest, ShowAndHideSwitchTheNativeCanvas) {
     rw::GameObject& canvasObject = engine.world().create("NativeCanvas");
-    auto* canvas = canvasObject.addComponent<Canvas>();
+    auto* canvas = canvasObject.addComponent<rw::UiCanvas>();
     auto* m = readyManager(false, false);
     m->nativeAdCanvas = canvasObject.ref();
     m->HideNativeAd();
     EXPECT_FALSE(canvas->enabled());
     m->ShowNativeAd();
     EXPECT_TRUE(canvas->enabled());
-    m->nativeAdCanvas = {};
     gameLog();
-    m->ShowNativeAd();
-    EXPECT_EQ(gameLog(), Lines{"error: MobAdsNetwork: nativeAdCanvas is not set to an object with a Canvas component"});
+    for (rw::ObjectRef wrong : {rw::ObjectRef{}, engine.world().create("NotACanvas").ref()}) {
+        m->nativeAdCanvas = wrong;
+        m->ShowNativeAd();
+        EXPECT_EQ(gameLog(), Lines{"error: MobAdsNetwork: nativeAdCanvas is not set to an object with a UiCanvas"});
+    }
 }
 
 TEST_F(AppOpenNativeTest, TheDemoScriptDrivesTheSdksOwnAppOpenManager) {

@@ -5,6 +5,7 @@
 #include "game/ads/ads_calling_script.hpp"
 #include "game/ads/concent_and_policy.hpp"
 #include "game/ads/na_script.hpp"
+#include "platform/ui/ui_button.hpp"
 
 namespace adstest {
 namespace {
@@ -414,6 +415,31 @@ TEST_F(ManagerTest, ChangeSceneLoadsTheSceneOfThatName) {
     engine.frame(0.1f);
     EXPECT_EQ(engine.scenes().activeName(), "x");
     EXPECT_TRUE(engine.world().find("in x"));
+}
+
+TEST_F(ManagerTest, ChangeSceneCalledByNameLoadsTheScenePressedButtonIsNamedAfter) {
+    auto scenes = std::make_shared<CodeScenes>();
+    scenes->builders["menu"] = [](rw::World& w) { w.create("in the menu"); };
+    engine.scenes().setReader(scenes);
+    engine.scenes().setBuildList({{0, "Lab", "menu"}, {1, "MainMenu", "menu"}});
+    rw::GameObject& buttons = engine.world().create("AdButtons");
+    buttons.addComponent<AdsCallingScript>();
+    // Outside a button press there is no scene name to go by.
+    gameLog();
+    EXPECT_TRUE(buttons.sendMessage("ChangeScene", 0));
+    engine.frame(0.1f);
+    EXPECT_EQ(gameLog(), Lines{"error: AdsCallingScript on 'AdButtons': ChangeScene runs from a pressed button "
+                               "named after its scene"});
+    EXPECT_EQ(engine.scenes().activeName(), "");
+
+    rw::GameObject& menu = engine.world().create("MainMenu");
+    auto* button = menu.addComponent<rw::UiButton>();
+    button->onClick = "ChangeScene";
+    button->onClickTarget = buttons.ref();
+    button->click();
+    engine.frame(0.1f);
+    EXPECT_EQ(engine.scenes().activeName(), "MainMenu");
+    EXPECT_TRUE(engine.world().find("in the menu"));
 }
 
 }  // namespace

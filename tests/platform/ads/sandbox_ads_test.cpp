@@ -249,6 +249,45 @@ TEST_F(SandboxAdsTest, NativeAdsCarryTheirAssetsAndCountImpressionAndClicksThrou
     EXPECT_EQ(rec.take(), (Events{"impression", "paid", "clicked"}));
 }
 
+TEST_F(SandboxAdsTest, APressOnAViewIsTheClickOfTheNewestNativeAdTheGameStillHolds) {
+    auto loader = sdk.createNativeAdLoader("unit/native");
+    std::vector<std::shared_ptr<NativeAd>> got;
+    loader->onNativeAdLoaded = [&](std::shared_ptr<NativeAd> ad) { got.push_back(std::move(ad)); };
+    loader->loadAd({});
+    loader->loadAd({});
+    run(0.4);
+    ASSERT_EQ(got.size(), 2u);
+    const ObjectRef button = engine.world().create("cta").ref();
+    const ObjectRef elsewhere = engine.world().create("elsewhere").ref();
+    // Both ads have shown in the same panel: the newer one owns its views now.
+    Recorder older, newer;
+    for (auto& ad : got) ad->registerView(NativeAssetView::CallToAction, button);
+    engine.frame(0.1f);
+    older.attach(*got[0]);
+    newer.attach(*got[1]);
+
+    EXPECT_FALSE(sdk.nativeViewTapped(elsewhere));
+    EXPECT_FALSE(sdk.nativeViewTapped({}));
+    EXPECT_TRUE(sdk.nativeViewTapped(button));
+    engine.frame(0.1f);
+    EXPECT_EQ(newer.take(), Events{"clicked"});
+    EXPECT_EQ(older.take(), Events{});
+    EXPECT_EQ(sdk.stats().clicks, 1);
+
+    got[1]->destroy();
+    EXPECT_TRUE(sdk.nativeViewTapped(button)) << "a destroyed ad leaves the press to the older one";
+    engine.frame(0.1f);
+    EXPECT_EQ(older.take(), Events{"clicked"});
+    EXPECT_EQ(newer.take(), Events{});
+    EXPECT_EQ(sdk.stats().clicks, 2);
+
+    got.erase(got.begin());  // the game lets go of the older one: no live ad has the view
+    EXPECT_FALSE(sdk.nativeViewTapped(button));
+    got.clear();
+    EXPECT_FALSE(sdk.nativeViewTapped(button));
+    EXPECT_EQ(sdk.stats().clicks, 2);
+}
+
 TEST_F(SandboxAdsTest, NativeLoadFailuresReachTheLoader) {
     AdsBehaviour b = testBehaviour();
     b.mode = AdsMode::NoFill;

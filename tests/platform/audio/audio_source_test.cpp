@@ -1,11 +1,10 @@
 // Audio sources as components: play, pause, stop, loops, one-shots ending, enable and disable, and the
 // clock they follow.
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include <cstdlib>
 
 #include "audio_fixture.hpp"
+#include "support/log_capture.hpp"
 
 namespace rw::test {
 namespace {
@@ -136,21 +135,17 @@ TEST(SourcesWithoutAudio, PlayIsHarmlessWhenTheEngineHasNoAudio) {
 TEST(AudioDeviceChoice, DriverThatPlaysNothingFallsBackToSilenceWithOneInfoLine) {
     // A driver that accepts a device and throws the sound away: as good as no sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-    auto logger = std::make_shared<spdlog::logger>("capture", sink);
-    auto previous = spdlog::default_logger();
-    spdlog::set_default_logger(logger);
+    LogCapture log;
     {
         AudioSystem audio;
         EXPECT_FALSE(audio.audible());
         float out[8];
         EXPECT_TRUE(audio.render(out, 4)) << "the mixer still runs on the null device";
     }
-    spdlog::set_default_logger(previous);
-    const std::vector<std::string> lines = sink->last_formatted();
+    const std::vector<std::string> lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("plays silently"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("info"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].rfind("info: ", 0), 0u) << lines[0];
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Network reachability from interfaces and its override; vibration's fallback.
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include "platform/device/device.hpp"
+#include "support/log_capture.hpp"
 
 namespace rw {
 namespace {
@@ -65,12 +64,10 @@ TEST(Reachability, SystemInterfacesIncludeLoopback) {
 }
 
 TEST(Vibration, RumblesWhenAGamepadCanElseLogsOneLine) {
-    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
-    auto previous = spdlog::default_logger();
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink));
+    test::LogCapture log;
     Device device;
     device.vibrate();
-    EXPECT_EQ(sink->last_raw().size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     int rumbles = 0;
     bool padPresent = true;
     device.setRumble([&] {
@@ -79,11 +76,10 @@ TEST(Vibration, RumblesWhenAGamepadCanElseLogsOneLine) {
     });
     device.vibrate();
     EXPECT_EQ(rumbles, 1);
-    EXPECT_EQ(sink->last_raw().size(), 1u) << "a rumble needs no log line";
+    EXPECT_EQ(log.lines().size(), 1u) << "a rumble needs no log line";
     padPresent = false;
     device.vibrate();
-    EXPECT_EQ(sink->last_raw().size(), 2u);
-    spdlog::set_default_logger(previous);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 }  // namespace
