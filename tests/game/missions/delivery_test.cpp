@@ -321,7 +321,7 @@ TEST(MixerPour, EachZoneHoldsTheTruckPoursAndGivesEverythingBack) {
         EXPECT_FALSE(m.particles());
         EXPECT_FALSE(m.camera->activeSelf());
         EXPECT_EQ(m.near(m.obj("MixingCamera").localPosition(), {-68, 7.5f, -45.5f}), c.placesCamera);
-        m.seconds(4.1);  // the cement settles 10 s after it began to run
+        m.seconds(5.1);  // the cement settles 10 s after it began to run, 11 s after the entry
         EXPECT_NEAR(m.obj(c.sand).localPosition().y, c.sandY, 1e-3f);
     }
 }
