@@ -36,12 +36,15 @@ const rw::Camera* sceneCamera(const rw::World& world) {
 
 }  // namespace
 
-void ScreenBridge::feed(rw::Engine& engine, const rw::InputState& input) {
+void ScreenBridge::feed(rw::Engine& engine, rw::InputState& input) {
     const rw::Vec2 size(float(input.screenWidth), float(input.screenHeight));
     rw::SandboxAds* ads = engine.system<rw::SandboxAds>();
     if (ads) {
         ads->setScreenSize(size);
-        if (ads->capturesInput() && input.backPressed()) ads->pressClose();
+        if (ads->capturesInput() && input.backPressed()) {
+            ads->pressClose();
+            input.swallowBack();
+        }
     }
     rw::ScreenInput screenInput;
     for (const rw::PointerSample& p : screenInputOf(input).pointers) {

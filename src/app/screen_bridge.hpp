@@ -15,7 +15,8 @@ namespace app {
 
 class ScreenBridge {
 public:
-    void feed(rw::Engine& engine, const rw::InputState& input);
+    /// A back press that closes an ad is swallowed, so the game underneath never sees it.
+    void feed(rw::Engine& engine, rw::InputState& input);
 
 private:
     std::set<int> m_takenByAds;  ///< pointers whose press an ad took, ignored until they come up

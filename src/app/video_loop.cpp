@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/device/device.hpp"
 #include "platform/draw2d/draw_list_2d.hpp"
 #include "platform/input/sdl_input_pump.hpp"
 #include "platform/render/image_file.hpp"
@@ -65,6 +66,14 @@ int runVideoLoop(Engine& engine, const VideoOptions& o, VideoServices& services)
     if (!window) return fail(error + "; use --headless or SDL_VIDEODRIVER=offscreen");
     auto pump = SdlInputPump::create(error);
     if (!pump) return fail(error);
+    // The vibration setting shakes the player's pad while the pump is there to reach it.
+    struct Rumble {
+        Device* device;
+        ~Rumble() {
+            if (device) device->setRumble(nullptr);
+        }
+    } rumble{engine.service<Device>()};
+    if (rumble.device) rumble.device->setRumble([&pump] { return pump->rumble(); });
     auto renderer = Renderer::create(error);
     if (!renderer) return fail(error);
 

@@ -123,6 +123,7 @@ void GameController::describe(rw::TypeBuilder<GameController>& t) {
         .method("setLoadingOn", &GameController::setLoadingOn)
         .method("SetLoadingText", &GameController::SetLoadingText);
     describeOffer(t);
+    describeCutscene(t);
 
     // What the set-up finds by name at level start (active then), and the references it switches.
     for (const char* name :

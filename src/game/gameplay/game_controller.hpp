@@ -6,6 +6,7 @@
 //   game_controller_dialogs.cpp   pause, game over, level complete and the actions of their buttons
 //   game_controller_overlay.cpp   the loading overlay between a completed level and the next
 //   game_controller_offer.cpp     the rewarded-video offer of one more minute
+//   game_controller_cutscene.cpp  the level-end cutscene and its timer before the level-complete dialog
 //
 // Everything it touches is found by exact name among active objects at the moment of use, or through the
 // references below; a missing one is reported as an error line and skipped (see SceneLookup).
@@ -128,6 +129,15 @@ public:
     void FreeLevelUp();
     void rateus();
 
+    // The level-end cutscene
+    void ShowAnimation();
+    /// After the cutscene's wait, puts the cameras back and opens the level-complete dialog (not in level 5).
+    rw::Routine DialogTimer();
+    /// Shows the police object for one second while its animation plays; for the scene to start.
+    void Second_Animation();
+    /// Waits 3 s and ends; for the scene to start.
+    void tweenDelay();
+
     // The rewarded-video offer
     void WatchVideo();
     void WatchVideo_yes();
@@ -152,6 +162,11 @@ public:
 
 private:
     static void describeOffer(rw::TypeBuilder<GameController>& t);
+    static void describeCutscene(rw::TypeBuilder<GameController>& t);
+    /// Plays the default clip of the clip animation on the active object of that name.
+    void playAnimationOf(std::string_view name);
+    rw::Routine policeRun();
+    rw::Routine delayRun();
     rw::GameObject* find(std::string_view name);
     void setActive(rw::ObjectRef ref, bool active, std::string_view field);
     void activateLevelObjects(int level);  ///< table A

@@ -1,5 +1,6 @@
 #include "game/gameplay/gameplay_components.hpp"
 
+#include "game/gameplay/cutscene_clips.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/hud_keys.hpp"
 #include "game/gameplay/player_driver.hpp"
@@ -12,4 +13,5 @@ void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<PlayerDriver>();
     types.add<SpeedReadout>();
     types.add<HudKeys>();
+    CutsceneClips::add();
 }

@@ -4,5 +4,6 @@ namespace rw {
 class TypeRegistry;
 }
 
-/// Makes the play scene's components known to scene files by name: GameController, TimeHandler, PlayerDriver, HudKeys.
+/// Makes the play scene's components known to scene files by name: GameController, TimeHandler, PlayerDriver, HudKeys;
+/// and the level-end cutscenes' clips known to the clip animations.
 void registerGameplayComponents(rw::TypeRegistry& types);

@@ -9,13 +9,16 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/tween/tween_runner.hpp"
 
-void MissionCalls::completeLevel(rw::World& world, std::string_view who) {
+GameController* MissionCalls::controller(rw::World& world, std::string_view who) {
     rw::GameObject* gamePlay = SceneLookup::find(world, "GamePlay", who);
-    if (!gamePlay) return;
-    if (auto* controller = gamePlay->getComponent<GameController>())
-        controller->ShowLevelCompleteDialog();
-    else
-        rw::log::error("{}: 'GamePlay' has no GameController", who);
+    if (!gamePlay) return nullptr;
+    auto* controller = gamePlay->getComponent<GameController>();
+    if (!controller) rw::log::error("{}: 'GamePlay' has no GameController", who);
+    return controller;
+}
+
+void MissionCalls::completeLevel(rw::World& world, std::string_view who) {
+    if (GameController* c = controller(world, who)) c->ShowLevelCompleteDialog();
 }
 
 void MissionCalls::setFrozen(rw::GameObject* object, bool frozen, std::string_view who) {

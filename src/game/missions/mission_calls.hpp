@@ -13,8 +13,12 @@ class GameObject;
 class World;
 }  // namespace rw
 
+class GameController;
+
 class MissionCalls {
 public:
+    /// The gameplay controller on the scene object "GamePlay"; null, with an error line, when there is none.
+    static GameController* controller(rw::World& world, std::string_view who);
     /// `ShowLevelCompleteDialog` of the gameplay controller on the scene object "GamePlay".
     static void completeLevel(rw::World& world, std::string_view who);
 

@@ -3,11 +3,16 @@
 #include "game/gameplay/class_wide_values.hpp"
 #include "game/missions/active.hpp"
 #include "game/missions/arrow_handler.hpp"
+#include "game/missions/character_collider.hpp"
 #include "game/missions/crane_position.hpp"
 #include "game/missions/developroad.hpp"
 #include "game/missions/down1.hpp"
 #include "game/missions/drill.hpp"
+#include "game/missions/gameover.hpp"
+#include "game/missions/gameover_trigger.hpp"
+#include "game/missions/gamewin.hpp"
 #include "game/missions/level.hpp"
+#include "game/missions/level1.hpp"
 #include "game/missions/load_count_zone.hpp"
 #include "game/missions/mixing.hpp"
 #include "game/missions/mission_zone_handler.hpp"
@@ -41,6 +46,13 @@ void registerMissionComponents(rw::TypeRegistry& types) {
     types.add<level>();
     types.add<mixing>();
     types.add<start>();
+    // The fail and win zones and level 4's knock-off targets
+    types.add<gameover>();
+    types.add<characterCollider>();
+    types.add<gameoverTrigger>();
+    types.add<gamewin>();
+    types.add<level1>();
+    ClassWideValues::bind("gamewin.speed", &gamewin::speed);
     ClassWideValues::bind("game.i", &game::i);
     ClassWideValues::bind("game1.i", &game1::i);
     ClassWideValues::bind("game2.i", &game2::i);

@@ -23,6 +23,10 @@ void InputState::beginFrame() {
 }
 
 void InputState::setKey(const std::string& key, bool down) {
+    if (m_keysSwallowed.count(key)) {
+        if (!down) m_keysSwallowed.erase(key);
+        return;
+    }
     if (down) {
         if (m_keysDown.insert(key).second) m_keysPressed.insert(key);
     } else if (m_keysDown.erase(key)) {
@@ -89,6 +93,10 @@ void InputState::padDisconnected(int id) {
 void InputState::setPadButton(int id, const std::string& button, bool down) {
     Gamepad* g = pad(id);
     if (!g) return;
+    if (g->swallowed.count(button)) {
+        if (!down) g->swallowed.erase(button);
+        return;
+    }
     if (down) {
         if (g->down.insert(button).second) g->pressed.insert(button);
     } else if (g->down.erase(button)) {
@@ -110,6 +118,15 @@ bool InputState::padPressed(const std::string& button) const {
     for (const Gamepad& g : m_pads)
         if (g.pressed.count(button)) return true;
     return false;
+}
+
+void InputState::swallowBack() {
+    if (m_keysDown.erase("Escape")) m_keysSwallowed.insert("Escape");
+    m_keysPressed.erase("Escape");
+    for (Gamepad& g : m_pads) {
+        if (g.down.erase("B")) g.swallowed.insert("B");
+        g.pressed.erase("B");
+    }
 }
 
 float InputState::padAxis(PadAxis axis) const {

@@ -31,6 +31,7 @@ struct Gamepad {
     std::string name;
     std::array<float, size_t(PadAxis::Count)> axes{};
     std::unordered_set<std::string> down, pressed, released;
+    std::unordered_set<std::string> swallowed;  ///< held, but taken by something above the game
 };
 
 class InputState {
@@ -74,6 +75,9 @@ public:
 
     /// The back key: Escape on the keyboard, B on a pad.
     bool backPressed() const { return keyPressed("Escape") || padPressed("B"); }
+    /// Something above the game (an ad's close) used this back press: until the key or button is let go,
+    /// nothing downstream sees it pressed or held, and its release makes no edge.
+    void swallowBack();
 
     /// The drawable size in pixels that pointer positions and the 2D overlay refer to.
     int screenWidth = 0, screenHeight = 0;
@@ -83,7 +87,7 @@ public:
 private:
     Gamepad* pad(int id);
     Pointer& pointerSlot(int id);
-    std::unordered_set<std::string> m_keysDown, m_keysPressed, m_keysReleased;
+    std::unordered_set<std::string> m_keysDown, m_keysPressed, m_keysReleased, m_keysSwallowed;
     std::vector<Pointer> m_pointers;
     std::vector<Gamepad> m_pads;
     std::unordered_map<std::string, float> m_virtual;

@@ -86,6 +86,15 @@ std::unique_ptr<SdlInputPump> SdlInputPump::create(std::string& error) {
     return std::unique_ptr<SdlInputPump>(new SdlInputPump());
 }
 
+bool SdlInputPump::rumble() {
+    constexpr Uint16 strength = 0xC000;
+    constexpr Uint32 milliseconds = 200;
+    bool any = false;
+    for (auto& [id, gc] : m_impl->controllers)
+        any = SDL_GameControllerRumble(gc, strength, strength, milliseconds) == 0 || any;
+    return any;
+}
+
 SdlInputPump::~SdlInputPump() {
     for (auto& [id, gc] : m_impl->controllers) SDL_GameControllerClose(gc);
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

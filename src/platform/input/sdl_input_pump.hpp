@@ -19,6 +19,8 @@ public:
     /// Moves every pending event into `state` (after its beginFrame). `pixelScale` turns window
     /// coordinates into drawable pixels; touches arrive normalised and are scaled by the state's screen size.
     void poll(InputState& state, Vec2 pixelScale);
+    /// One short rumble on every connected pad that can; false when none could (no pad, or none rumbles).
+    bool rumble();
 
 private:
     SdlInputPump();

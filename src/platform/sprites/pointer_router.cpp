@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/core/component.hpp"
 
@@ -11,6 +12,16 @@ namespace {
 bool above(const HitTarget& a, const HitTarget& b) { return a.layer != b.layer ? a.layer > b.layer : a.seq > b.seq; }
 
 bool inside(const HitTarget& t, Vec2 p) { return t.round ? t.rect.ellipseContains(p) : t.rect.contains(p); }
+
+/// Where a rectangle starts and ends along a unit direction.
+struct Span {
+    float lo = 0, hi = 0;
+};
+Span spanOf(const Rect2D& r, Vec2 dir) {
+    const float mid = glm::dot(r.center(), dir);
+    const float reach = 0.5f * (r.size().x * std::abs(dir.x) + r.size().y * std::abs(dir.y));
+    return {mid - reach, mid + reach};
+}
 
 }  // namespace
 
@@ -172,21 +183,30 @@ void PointerRouter::moveFocus(int dx, int dy) {
         m_focus = first->receiver;
         return;
     }
-    const Vec2 dir = glm::normalize(Vec2(float(dx), float(dy)));
-    const Vec2 from = current->rect.center();
+    // Along the direction and across it, each rectangle is a span; a candidate is ranked first by whether its
+    // span across overlaps ours (it lies in the row or column the player looks along), then by the gaps
+    // between the edges with the gap across counting more, then by how far its centre is off our line.
+    const Vec2 along = glm::normalize(Vec2(float(dx), float(dy))), across(-along.y, along.x);
+    const Span from = spanOf(current->rect, along), fromAcross = spanOf(current->rect, across);
+    constexpr float crossWeight = 2.f;
     const HitTarget* best = nullptr;
-    float bestScore = 0;
+    std::tuple<bool, float, float> bestRank;
     for (const HitTarget* t : open) {
         if (t->receiver == m_focus) continue;
-        const Vec2 d = t->rect.center() - from;
-        const float along = glm::dot(d, dir), across = std::abs(d.x * dir.y - d.y * dir.x);
-        // Only what lies within 45 degrees of the direction; a key that points at nothing keeps the focus.
-        if (along <= 0.5f || across >= along) continue;
-        // Prefer what lies straight ahead over what is nearer but off to the side.
-        const float score = along + 2.f * across;
-        if (!best || score < bestScore) {
+        const Span to = spanOf(t->rect, along);
+        // Ahead means it starts further that way and its middle lies past our far edge: never a widget behind,
+        // nor one beside us that merely reaches further. A key that points at nothing keeps the focus.
+        if (to.lo <= from.lo + 0.5f || (to.lo + to.hi) * 0.5f <= from.hi) continue;
+        const Span toAcross = spanOf(t->rect, across);
+        const float overlap = std::min(fromAcross.hi, toAcross.hi) - std::max(fromAcross.lo, toAcross.lo);
+        const float gapAlong = std::max(0.f, to.lo - from.hi), gapAcross = std::max(0.f, -overlap);
+        // Out of line, it must lie more that way than aside: within 45 degrees, edge to edge.
+        if (gapAcross > gapAlong) continue;
+        const float offLine = std::abs(glm::dot(t->rect.center() - current->rect.center(), across));
+        const std::tuple<bool, float, float> rank{overlap <= 0, gapAlong + crossWeight * gapAcross, offLine};
+        if (!best || rank < bestRank) {
             best = t;
-            bestScore = score;
+            bestRank = rank;
         }
     }
     if (best) m_focus = best->receiver;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ads_probe.hpp"
-#include "game/gameplay/class_wide_values.hpp"
 #include "game/gameplay/hud_controls.hpp"
+#include "game/missions/gamewin.hpp"
 #include "game/state/bool_prefs.hpp"
 #include "play_scene_fixture.hpp"
 
@@ -141,8 +141,8 @@ TEST(GameOver, TheCountdownRunningOutShowsTheDialogOnce) {
 }
 
 TEST(GameOver, HidesTheHudOfItsLevelAndStopsTheWinZone) {
-    static float winSpeed = 5;
-    ClassWideValues::bind("gamewin.speed", &winSpeed);
+    // The drill's spin rate, which the missions bind for the controller to stop.
+    float& winSpeed = gamewin::speed;
     struct Case {
         int level;
         int marker;

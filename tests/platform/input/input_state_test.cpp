@@ -69,6 +69,37 @@ TEST(InputState, PadsComeAndGoAndTheBackKeyIsEscapeOrB) {
     EXPECT_FLOAT_EQ(in.padAxis(PadAxis::LeftX), 0.f);
 }
 
+TEST(InputState, ASwallowedBackPressStaysHiddenUntilLetGoOnKeyAndPad) {
+    struct Case {
+        const char* what;
+        bool pad;
+    };
+    for (const Case& c : {Case{"Escape", false}, Case{"pad B", true}}) {
+        SCOPED_TRACE(c.what);
+        InputState in;
+        in.padConnected(1, "pad");
+        auto set = [&](bool down) { c.pad ? in.setPadButton(1, "B", down) : in.setKey("Escape", down); };
+        auto held = [&] { return c.pad ? in.padDown("B") : in.keyDown("Escape"); };
+        in.beginFrame();
+        set(true);
+        ASSERT_TRUE(in.backPressed());
+        in.swallowBack();
+        EXPECT_FALSE(in.backPressed());
+        EXPECT_FALSE(held());
+        in.beginFrame();
+        set(true);  // the key repeating while held
+        EXPECT_FALSE(in.backPressed());
+        EXPECT_FALSE(held());
+        in.beginFrame();
+        set(false);
+        EXPECT_FALSE(in.keyReleased("Escape")) << "a swallowed press makes no release edge";
+        in.beginFrame();
+        set(true);
+        EXPECT_TRUE(in.backPressed()) << "the next press is the game's again";
+        EXPECT_TRUE(held());
+    }
+}
+
 TEST(InputBindings, EveryDefaultActionAnswersToItsKeysAndPad) {
     const InputBindings b = InputBindings::defaults();
     const char* actions[] = {"throttle", "brake", "steerLeft", "steerRight", "handbrake", "camera", "drill",

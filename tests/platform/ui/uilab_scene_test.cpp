@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/sprites/hud_marker.hpp"
 #include "platform/sprites/hud_marker_manager.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/render_components.hpp"
 #include "platform/sprites/register_sprite_components.hpp"
 #include "platform/sprites/sprite.hpp"
@@ -46,8 +46,9 @@ struct Lab {
         screen = &engine.addSystem(std::make_unique<Screen2D>(engine));
         addUiToolkit(*screen);
         loadSceneFile(engine.world(), engine.types(), labPath());
-        const Mat4 proj = glm::perspective(glm::radians(60.f), 1280.f / 720.f, 0.1f, 500.f);
-        screen->setSceneProjection({proj * glm::lookAt(Vec3(0), Vec3(0, 0, -1), Vec3(0, 1, 0)), {1280, 720}});
+        // The markers are seen through the lab's own scene camera, as the game sees them.
+        const Camera* camera = get("SceneCamera").getComponent<Camera>();
+        screen->setSceneProjection({camera->projectionMatrix(1280.f / 720.f) * camera->viewMatrix(), {1280, 720}});
         frame();
     }
     void frame(ScreenInput in = {}) {
