@@ -98,6 +98,21 @@ TEST(PickUpPoint, ClosedUntilReopenedAndDeafToOtherTagsAndLevels) {
     }
 }
 
+TEST(PickUpPoint, WithoutItsLevelsHolderTheLoadStaysWhereItIsAndTheHolderIsNamed) {
+    StageWorld w(6);
+    rw::GameObject& zone = w.make("PickUp");
+    auto* point = zone.addComponent<TruckTrigger>();
+    rw::GameObject& crate = w.make("Crate");
+    rw::Contact c;
+    c.other = crate.ref();
+    c.otherName = "Crate";
+    c.otherTag = "trucktrigger";
+    w.world().dispatchContact(zone.ref(), rw::ContactKind::TriggerEnter, c);
+    EXPECT_TRUE(point->check);
+    EXPECT_EQ(crate.parent(), nullptr);
+    EXPECT_TRUE(w.logged("error: TruckTrigger: no active object 'lock1' in the scene"));
+}
+
 TEST(PickUpPoint, InLevelTwoTheCutterCutsItsLoadAwayAndArmsTheCuttingStage) {
     PickUp p(2, "cutt");
     rw::GameObject& trunk = p.load("Trunk");
