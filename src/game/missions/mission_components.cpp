@@ -1,19 +1,28 @@
 #include "game/missions/mission_components.hpp"
 
 #include "game/gameplay/class_wide_values.hpp"
+#include "game/missions/active.hpp"
 #include "game/missions/arrow_handler.hpp"
 #include "game/missions/character_collider.hpp"
+#include "game/missions/crane_position.hpp"
+#include "game/missions/developroad.hpp"
+#include "game/missions/down1.hpp"
 #include "game/missions/drill.hpp"
 #include "game/missions/gameover.hpp"
 #include "game/missions/gameover_trigger.hpp"
 #include "game/missions/gamewin.hpp"
+#include "game/missions/level.hpp"
 #include "game/missions/level1.hpp"
 #include "game/missions/load_count_zone.hpp"
+#include "game/missions/mixing.hpp"
 #include "game/missions/mission_zone_handler.hpp"
 #include "game/missions/move.hpp"
 #include "game/missions/repeattex.hpp"
 #include "game/missions/reposition.hpp"
+#include "game/missions/start.hpp"
 #include "game/missions/track_scroll_hooks.hpp"
+#include "game/missions/truck_trigger.hpp"
+#include "game/missions/truckdown.hpp"
 
 void registerMissionComponents(rw::TypeRegistry& types) {
     types.add<drill>();
@@ -28,6 +37,15 @@ void registerMissionComponents(rw::TypeRegistry& types) {
     types.add<move>();
     types.add<reposition>();
     types.add<TrackScrollHooks>();
+    types.add<cranePosition>();
+    types.add<down1>();
+    types.add<active>();
+    types.add<developroad>();
+    types.add<truckdown>();
+    types.add<TruckTrigger>();
+    types.add<level>();
+    types.add<mixing>();
+    types.add<start>();
     // The fail and win zones and level 4's knock-off targets
     types.add<gameover>();
     types.add<characterCollider>();
