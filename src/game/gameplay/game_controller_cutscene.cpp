@@ -84,9 +84,9 @@ void GameController::ShowAnimation() {
 
     const Scene* scene = sceneOf(level);
     if (!scene) return;
-    // The HUD and its countdown are gone while the scene plays: a countdown running out behind it would freeze
-    // time under the cutscene and leave the player with neither its end nor a dialog. Level 5's cutscene does
-    // not end the level, so its countdown goes on.
+    // The level is won once its cutscene starts: a countdown running out behind it must not also end it in a
+    // game over (its cue, its advert, the stopped drill) just before the level-complete dialog. Level 5's
+    // cutscene does not end the level, so its countdown goes on.
     if (level != 5) gm.b_IsTimeEnable = false;
     if (scene->resume == Scene::First) engine().time().timeScale = 1;
     setActive(gm.*scene->camera, true, "the cutscene camera");

@@ -128,7 +128,7 @@ TEST(Cutscene, TheTimeScaleIsSetOnlyWhereTheLevelSaysAndTheWaitRunsInGameTime) {
     }
 }
 
-TEST(Cutscene, ACountdownRunningOutDuringTheCutsceneNeitherEndsNorFreezesTheLevel) {
+TEST(Cutscene, ACountdownRunningOutDuringTheCutsceneDoesNotTurnTheWonLevelIntoAGameOver) {
     PlayScene s({4, 1, 1});
     startPlaying(s);
     s.gm().f_Munites = 0;

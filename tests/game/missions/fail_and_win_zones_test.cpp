@@ -71,7 +71,8 @@ TEST(EndOfLevelHandler, ItsLevelsZoneStartsTheCutsceneOrInLevelEightCompletes) {
                           Case{5, "Collider5", "MissionCollider", true}, Case{6, "Collider6", "MissionCollider", true},
                           Case{7, "Collider7", "MissionCollider", true}, Case{8, "Collider8", "MissionCollider", true},
                           Case{3, "Collider4", "MissionCollider", false}, Case{4, "Collider4", "Untagged", false},
-                          Case{1, "Collider1", "MissionCollider", false}, Case{2, "Collider2", "MissionCollider", false},
+                          Case{1, "Collider1", "MissionCollider", false},
+                          Case{2, "Collider2", "MissionCollider", false},
                           Case{3, "Collider31", "MissionCollider", false}}) {
         SCOPED_TRACE(std::string(c.zone) + " in level " + std::to_string(c.level) + " tagged " + c.tag);
         MissionWorld w(c.level);
