@@ -143,6 +143,11 @@ double seconds(const Value& v, const std::string& what) {
     return s;
 }
 
+bool flag(const Value& v, const std::string& what) {
+    if (!v.isMap && (v.text == "true" || v.text == "false")) return v.text == "true";
+    throw LineError{what + ": expected true or false, found '" + (v.isMap ? std::string("a map") : v.text) + "'"};
+}
+
 const std::string& text(const Value& v, const std::string& what) {
     if (v.isMap) throw LineError{what + ": expected a name, found a map"};
     return v.text;
@@ -197,13 +202,14 @@ ScriptStep makeStep(const std::string& kind, const Value& v) {
         if (!v.isMap) {
             s.name = v.text;
         } else {
-            onlyKeys(v, kind, {"name", "handler", "hold", "timeout"});
+            onlyKeys(v, kind, {"name", "handler", "hold", "timeout", "optional"});
             const Value* name = v.get("name");
             const Value* handler = v.get("handler");
             if ((name != nullptr) == (handler != nullptr)) throw LineError{"click: give either name or handler"};
             if (name) s.name = text(*name, "click name");
             if (handler) s.handler = text(*handler, "click handler");
             if (const Value* hold = v.get("hold")) s.seconds = seconds(*hold, "click hold");
+            if (const Value* optional = v.get("optional")) s.optional = flag(*optional, "click optional");
         }
     } else if (kind == "key") {
         s.kind = ScriptStep::Kind::Key;
@@ -440,6 +446,7 @@ bool InputScript::run(const ScriptStep& s, rw::Engine& engine, rw::InputState& i
             const std::optional<rw::Vec2> at = clickable(engine, s);
             if (!at) {
                 m_clickSeen.reset();
+                if (s.optional) return elapsed >= s.timeout;  // it did not come: go on without it
                 timedOut("no visible, clickable button " + what);
                 return false;
             }

@@ -9,6 +9,7 @@
 //   - wait_until: {active: PauseDialog}              # also {inactive: NAME} and {state: {FIELD: VALUE, ...}}
 //   - click: okbtn                                   # the visible button of that object name ...
 //   - click: {handler: PauseBtnUp}                   # ... or bound to that handler; {name: N, hold: S} holds it
+//   - click: {name: RateLaterBtn, optional: true, timeout: 1}  # a prompt that may come: go on if it does not
 //   - key: {name: Space, hold: 0.5}                  # a held key; the script goes on while it is held
 //   - drive_to: {x: 480, z: -130, within: 3}         # steer and throttle the player's vehicle there
 //   - expect: {Time.timeScale: 0, Dialog.PauseDialog: open}
@@ -47,6 +48,7 @@ struct ScriptStep {
     StateLines fields;    ///< wait_until state and expect
     rw::Vec2 point{0};    ///< drive_to: x and z
     float within = 3;
+    bool optional = false;  ///< click: a button that does not show within the timeout is passed over
 };
 
 class InputScript {

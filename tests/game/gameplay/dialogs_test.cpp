@@ -14,14 +14,7 @@ namespace {
 
 using playtest::PlayScene;
 using playtest::Start;
-
-/// Past the mission panel: OK pressed and the countdown running.
-void startPlaying(PlayScene& s) {
-    s.seconds(0.6);
-    s.press("okbtn");
-    s.seconds(0.6);
-    ASSERT_TRUE(s.gm().b_IsTimeEnable);
-}
+using playtest::startPlaying;
 
 double countdown(PlayScene& s) { return s.gm().f_Munites * 60 + s.gm().f_Seconds + s.gm().f_Miliseconds / 100; }
 

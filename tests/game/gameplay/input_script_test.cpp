@@ -120,6 +120,19 @@ TEST(InputScript, AHiddenOrCoveredButtonCannotBeClicked) {
     EXPECT_EQ(covered.error(), "test.yaml:5: no visible, clickable button bound to up (timed out after 0.3 s)");
 }
 
+TEST(InputScript, AnOptionalClickPressesAButtonThatComesAndPassesOverOneThatDoesNot) {
+    PlayScene s({1, 1, 1, true});
+    Player player(s);
+    // The pause button is hidden until play starts: passed over; the mission panel's button is there: pressed.
+    InputScript script = parse(
+        "- click: {name: PauseBtn, optional: true, timeout: 0.3}\n"
+        "- expect: {GameManager.b_IsTimeEnable: false}\n"
+        "- click: {handler: okbtn, optional: true, timeout: 0.3}\n"
+        "- wait_until: {state: {GameManager.b_IsTimeEnable: true}, timeout: 3}\n");
+    ASSERT_EQ(player.play(script, 5), InputScript::Status::Done) << script.error();
+    EXPECT_EQ(s.timeScale(), 1) << "the hidden pause button was not pressed";
+}
+
 TEST(InputScript, KeysAreHeldForTheirTimeWhileTheScriptGoesOn) {
     PlayScene s({1, 1, 1, true});
     Player player(s);
@@ -181,6 +194,7 @@ TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {
         {"- key: {name: W, hold: 1, speed: 2}\n", "f.yaml:1: key: unknown key 'speed'"},
         {"wait: 1\n", "f.yaml:1: expected '-', found 'w'"},
         {"- click: {name: A} now\n", "f.yaml:1: unexpected text after the step, found 'n'"},
+        {"- click: {name: A, optional: yes}\n", "f.yaml:1: click optional: expected true or false, found 'yes'"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -155,4 +155,12 @@ public:
     rw::Device device;
 };
 
+/// Past the mission panel: OK pressed and the countdown running.
+inline void startPlaying(PlayScene& s) {
+    s.seconds(0.6);
+    s.press("okbtn");
+    s.seconds(0.6);
+    ASSERT_TRUE(s.gm().b_IsTimeEnable);
+}
+
 }  // namespace playtest
