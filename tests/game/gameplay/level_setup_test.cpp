@@ -252,9 +252,7 @@ TEST(VehicleChoice, EveryChoiceIsGuidedToTheLevelsTargetFromStartToCutsceneWitho
             SCOPED_TRACE("level " + std::to_string(c.level) + " choice " + std::to_string(choice));
             rw::test::LogCapture log;
             PlayScene s({c.level, choice, 1});
-            s.seconds(0.6);
-            s.press("okbtn");
-            s.seconds(0.6);
+            playtest::startPlaying(s);
             rw::GameObject& player = s.object(choice <= 2 ? "Model_Trucks_Flatbed" : "Model_Cars_SUV");
             rw::Component* handler = player.getComponent("ArrowHandler");
             ASSERT_NE(handler, nullptr);
