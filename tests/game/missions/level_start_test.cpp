@@ -1,9 +1,11 @@
-// The HUD markers each level shows on the real play scene: none while the mission panel is up, then only the
-// level's own start marker; a marker of a stage the level does not have must never show.
+// Each level's start on the real play scene: its set-up and first seconds of play log no content fault, and the
+// HUD markers show none while the mission panel is up, then only the level's own start marker (a marker of a
+// stage the level does not have must never show).
 #include <string>
 #include <vector>
 
 #include "../gameplay/play_scene_fixture.hpp"
+#include "support/log_capture.hpp"
 #include "platform/sprites/hud_marker.hpp"
 #include "platform/sprites/hud_marker_manager.hpp"
 
@@ -21,7 +23,20 @@ std::vector<int> shownMarkers(playtest::PlayScene& s) {
     return shown;
 }
 
-TEST(LevelMarkers, OnlyTheLevelsStartMarkerShowsOncePlayStarts) {
+TEST(LevelStart, SetUpAndFirstSecondsOfPlayLogNoFault) {
+    for (int level : {1, 2, 3, 4, 6, 7, 8}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        rw::test::LogCapture log;
+        playtest::PlayScene s({level, 1, 1});
+        s.seconds(0.6);
+        s.press("okbtn");
+        s.seconds(2);
+        for (const std::string& line : log.lines())
+            EXPECT_TRUE(line.rfind("error:", 0) != 0 && line.rfind("warning:", 0) != 0) << line;
+    }
+}
+
+TEST(LevelStart, OnlyTheLevelsStartMarkerShowsOncePlayStarts) {
     struct Case {
         int level;
         int marker;
