@@ -11,6 +11,7 @@
 #include "game/missions/gameover.hpp"
 #include "game/missions/gameover_trigger.hpp"
 #include "game/missions/gamewin.hpp"
+#include "game/missions/banner_pause.hpp"
 #include "game/missions/level.hpp"
 #include "game/missions/level1.hpp"
 #include "game/missions/load_count_zone.hpp"
@@ -52,6 +53,7 @@ void registerMissionComponents(rw::TypeRegistry& types) {
     types.add<gameoverTrigger>();
     types.add<gamewin>();
     types.add<level1>();
+    types.add<BannerPause>();
     ClassWideValues::bind("gamewin.speed", &gamewin::speed);
     ClassWideValues::bind("game.i", &game::i);
     ClassWideValues::bind("game1.i", &game1::i);

@@ -8,6 +8,7 @@
 #include "game/missions/arrow_handler.hpp"
 #include "game/missions/mission_zone_handler.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/render/mesh_renderer.hpp"
 
 namespace {
 
@@ -27,6 +28,17 @@ void enter(PlayScene& s, const std::string& zone, const std::string& tag = "Miss
 bool frozen(PlayScene& s, const char* vehicle) { return s.object(vehicle).getComponent<rw::Rigidbody>()->kinematic(); }
 bool arrowOn() { return ArrowHandler::instance && ArrowHandler::instance->ArrowOn; }
 bool managerOn(PlayScene& s) { return s.object("HudMarkers").getComponent("HudMarkerManager")->enabled(); }
+
+/// The "Arrow" a stage shows (the first active one by that name) is drawn and belongs to the level's own site.
+void expectArrowShownIn(PlayScene& s, const std::string& site) {
+    const rw::GameObject* arrow = s.engine.world().find("Arrow");
+    ASSERT_NE(arrow, nullptr);
+    const auto* renderer = arrow->getComponent<rw::MeshRenderer>();
+    EXPECT_TRUE(renderer && renderer->enabled());
+    const rw::GameObject* root = arrow;
+    while (root->parent()) root = root->parent();
+    EXPECT_EQ(root->name(), site);
+}
 
 /// Where levels 1 and 2 put the flatbed: the first drilling point.
 void expectFlatbedPlaced(PlayScene& s) {
@@ -59,7 +71,7 @@ std::vector<Row> rows() {
              EXPECT_TRUE(s.object("Model_Trucks_Flatbed").getComponent("drill")->enabled());
              EXPECT_FALSE(s.object("Level1").activeSelf());
              EXPECT_FALSE(frozen(s, "Model_Trucks_Flatbed"));  // frozen and released: at rest at the point
-             EXPECT_TRUE(s.rendered("Arrow"));
+             expectArrowShownIn(s, "DrillingSite");
              EXPECT_FALSE(managerOn(s));
              EXPECT_FALSE(s.controller().gamecomplete);
              expectFlatbedPlaced(s);
@@ -74,7 +86,7 @@ std::vector<Row> rows() {
              }
              EXPECT_FALSE(s.rendered("PauseBtn"));
              EXPECT_FALSE(s.buttonEnabled("PauseBtn"));
-             EXPECT_TRUE(s.rendered("Arrow"));
+             expectArrowShownIn(s, "Leve2");  // over its own trunk, not level 1's first hole
              EXPECT_FALSE(managerOn(s));
              expectFlatbedPlaced(s);
          }},

@@ -1,0 +1,44 @@
+// Level 6 from the mission panel to the level-complete dialog on the real play scene, played by its
+// walkthrough (content/walkthroughs/level6.yaml) through the input layer, as `--autoplay` plays it: two pallets
+// taken, both footings poured, both pallets unloaded at the one bay.
+#include "game/missions/level.hpp"
+#include "game/state/app_constants.hpp"
+#include "platform/content/content_root.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "walkthrough_player.hpp"
+
+namespace {
+
+TEST(Level6Walkthrough, PoursBothFootingsAndUnloadsBothPalletsAtTheBay) {
+    playtest::PlayScene s({6, 1, 1, true});
+    missiontest::ScriptPlayer player(s);
+    app::InputScript script = missiontest::loadScript(rw::findContentRoot() + "/walkthroughs/level6.yaml");
+    int gameOverFrames = 0;
+    const auto status = player.play(script, 120, [&] { gameOverFrames += s.controller().gamover ? 1 : 0; });
+    ASSERT_EQ(status, app::InputScript::Status::Done) << script.error();
+
+    EXPECT_EQ(gameOverFrames, 0);
+    EXPECT_TRUE(s.controller().gamecomplete);
+    EXPECT_EQ(s.store.getInt(AppConstants::CHECK_LEVEL_7_LOCKED, 1), 0);
+
+    // Each bay entry unloaded exactly once: a second entry on the first pass would have ended the level early
+    // with the second pallet still on the truck.
+    rw::GameObject* holder = s.engine.world().find("lock1");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getComponent<level>()->a, 2);
+    EXPECT_TRUE(holder->children().empty());
+    for (const char* gone : {"PalletA", "PalletB", "ddddd", "ddddd (1)"})
+        EXPECT_EQ(s.engine.world().findIncludingInactive(gone), nullptr) << gone;
+    for (const char* shown : {"Unloaded1", "Unloaded2", "Unloaded3"}) EXPECT_TRUE(s.active(shown)) << shown;
+    EXPECT_FALSE(s.active("BayArrow"));
+
+    // Both pours ran to their end: the cement shows, the forms are full, the truck is free and the pour's
+    // camera is off.
+    for (const char* form : {"Form1", "Form2"}) EXPECT_TRUE(s.object(form).findChild("Cement")->activeSelf()) << form;
+    EXPECT_NEAR(s.object("Sand 3D Model (10)").localPosition().y, 3.65f, 0.01f);
+    EXPECT_NEAR(s.object("Sand 3D Model (12)").localPosition().y, 3.3f, 0.01f);
+    EXPECT_FALSE(s.object("Model_Trucks_Flatbed 3 (1)").getComponent<rw::Rigidbody>()->isKinematic);
+    EXPECT_FALSE(s.active("MixingRig"));
+}
+
+}  // namespace
