@@ -12,6 +12,14 @@ using playtest::PlayScene;
 using playtest::Start;
 using playtest::startPlaying;
 
+/// A car the cutscenes of levels 5, 7 and 8 hand back to physics, held still as a scene may hold it: no vehicle
+/// choice puts one in play, so the test brings its own.
+rw::Rigidbody& heldCar(PlayScene& s) {
+    auto* body = s.engine.world().create("Model_Cars_SUV").addComponent<rw::Rigidbody>();
+    body->setKinematic(true);
+    return *body;
+}
+
 bool animationPlaying(PlayScene& s, const char* name) {
     rw::GameObject* o = s.engine.world().find(name);
     const auto* animation = o ? o->getComponent<rw::Animation>() : nullptr;
@@ -69,8 +77,7 @@ TEST(Cutscene, LevelFiveHandsTheCarBackAndCompletesOnlyWhenItsStageSaysSo) {
         SCOPED_TRACE(checked ? "checked" : "not checked");
         PlayScene s({5, 3, 1});
         startPlaying(s);
-        auto* body = s.object("Model_Cars_SUV").getComponent<rw::Rigidbody>();
-        body->setKinematic(true);
+        rw::Rigidbody* body = &heldCar(s);
         s.gm().check = checked;
         s.press("ShowAnimation");
         EXPECT_TRUE(s.active("CameraLevel7"));
@@ -87,18 +94,19 @@ TEST(Cutscene, LevelFiveHandsTheCarBackAndCompletesOnlyWhenItsStageSaysSo) {
 }
 
 TEST(Cutscene, LevelsSevenAndEightReleaseTheCarAndEndEvenWithoutIt) {
-    for (int vehicle : {1, 3}) {
-        for (int level : {7, 8}) {
-            SCOPED_TRACE("level " + std::to_string(level) + " vehicle " + std::to_string(vehicle));
-            PlayScene s({level, vehicle, 1});
-            startPlaying(s);
-            rw::Rigidbody* body = s.object("Model_Cars_SUV").getComponent<rw::Rigidbody>();
-            body->setKinematic(true);
-            s.press("ShowAnimation");
-            s.seconds(4.1);
-            // With the truck chosen the car is not in play and stays as it was; the level ends all the same.
-            EXPECT_EQ(body->kinematic(), vehicle == 1);
-            EXPECT_TRUE(s.controller().gamecomplete);
+    for (bool withCar : {true, false}) {
+        for (int vehicle : {1, 3}) {
+            for (int level : {7, 8}) {
+                SCOPED_TRACE("level " + std::to_string(level) + " vehicle " + std::to_string(vehicle) +
+                             (withCar ? " with the car" : " without it"));
+                PlayScene s({level, vehicle, 1});
+                startPlaying(s);
+                rw::Rigidbody* body = withCar ? &heldCar(s) : nullptr;
+                s.press("ShowAnimation");
+                s.seconds(4.1);
+                EXPECT_TRUE(!body || !body->kinematic());
+                EXPECT_TRUE(s.controller().gamecomplete);
+            }
         }
     }
 }

@@ -208,8 +208,8 @@ TEST(VehicleChoice, ActivatesAndColoursTheChosenVehicleAndFollowsIt) {
     const Case cases[] = {
         {1, "Model_Trucks_Flatbed", "Cab1", "carMesh001", 0, {1, 0, 0, 1}},
         {2, "Model_Trucks_Flatbed", "Cab2", "carMesh001", 0, {0.14f, 0.18f, 0, 1}},
-        {3, "Model_Cars_SUV", "Body3", "Car_Body", 8, {0, 0, 1, 1}},
-        {4, "Model_Cars_SUV", "Body4", "Car_Body", 8, {1, 235.f / 255, 4.f / 255, 1}},
+        {3, "Model_Trucks_Flatbed", "Cab3", "Car_Body", 8, {0, 0, 1, 1}},
+        {4, "Model_Trucks_Flatbed", "Cab4", "Car_Body", 8, {1, 235.f / 255, 4.f / 255, 1}},
         {0, nullptr, nullptr, nullptr, 0, {}},
     };
     for (const Case& c : cases) {
@@ -222,7 +222,6 @@ TEST(VehicleChoice, ActivatesAndColoursTheChosenVehicleAndFollowsIt) {
         auto* chase = s.object("RCCMainCamera").getComponent<rw::ChaseCamera>();
         EXPECT_FALSE(s.object("NGUICamera").getComponent("UiCamera")->enabled());
         if (!c.player) {
-            EXPECT_FALSE(s.active("Model_Cars_SUV"));
             EXPECT_EQ(chase->target, s.object("Model_Trucks_Flatbed").ref());  // the scene's own target
             EXPECT_FALSE(s.object("Model_Trucks_Flatbed").getComponent("ArrowHandler")->enabled());
             continue;
@@ -234,11 +233,15 @@ TEST(VehicleChoice, ActivatesAndColoursTheChosenVehicleAndFollowsIt) {
         rw::GameObject* body = s.engine.world().find(c.mesh);
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->root(), &player);
-        const rw::Color got = body->getComponent<rw::MeshRenderer>()->material(c.slot)->color;
-        EXPECT_NEAR(got.r, c.colour.r, 1e-6f);
-        EXPECT_NEAR(got.g, c.colour.g, 1e-6f);
-        EXPECT_NEAR(got.b, c.colour.b, 1e-6f);
-        EXPECT_NEAR(got.a, c.colour.a, 1e-6f);
+        EXPECT_EQ(body->parent(), &s.object(c.body));
+        // The colour set, and the colour drawn: every cab is the truck's body mesh, whose paint is sub-mesh 0.
+        auto* mesh = body->getComponent<rw::MeshRenderer>();
+        for (const rw::Color got : {mesh->material(c.slot)->color, mesh->materialForSlot(0).color}) {
+            EXPECT_NEAR(got.r, c.colour.r, 1e-6f);
+            EXPECT_NEAR(got.g, c.colour.g, 1e-6f);
+            EXPECT_NEAR(got.b, c.colour.b, 1e-6f);
+            EXPECT_NEAR(got.a, c.colour.a, 1e-6f);
+        }
     }
 }
 
@@ -253,12 +256,12 @@ TEST(VehicleChoice, EveryChoiceIsGuidedToTheLevelsTargetFromStartToCutsceneWitho
             rw::test::LogCapture log;
             PlayScene s({c.level, choice, 1});
             playtest::startPlaying(s);
-            rw::GameObject& player = s.object(choice <= 2 ? "Model_Trucks_Flatbed" : "Model_Cars_SUV");
+            rw::GameObject& player = s.object("Model_Trucks_Flatbed");
             rw::Component* handler = player.getComponent("ArrowHandler");
             ASSERT_NE(handler, nullptr);
             EXPECT_TRUE(handler->enabled());
             // The arrow is up and its holder faces the level's target.
-            rw::GameObject* holder = player.findChild(choice <= 2 ? "MissionRig/ArrowHolder" : "ArrowHolder");
+            rw::GameObject* holder = player.findChild("MissionRig/ArrowHolder");
             ASSERT_NE(holder, nullptr);
             EXPECT_TRUE(s.engine.world().get(holder->children().front())->activeInHierarchy());
             rw::GameObject* target = s.engine.world().find(c.target);
