@@ -70,6 +70,10 @@ SpriteCollection menuArt() {
     c.add("card_2", vehicleCard(vehicle::drillTruck({0.14f, 0.18f, 0, 1})));
     c.add("card_3", vehicleCard(vehicle::roadTruck({0, 0, 1, 1})));
     c.add("card_4", vehicleCard(vehicle::roadTruck({1, 235.f / 255, 4.f / 255, 1})));
+    // The mission's choices 3 and 4 drive the drilling truck in blue and yellow (cards 3 and 4 are the free
+    // drive's road trucks).
+    c.add("card_drill_3", vehicleCard(vehicle::drillTruck({0, 0, 1, 1})));
+    c.add("card_drill_4", vehicleCard(vehicle::drillTruck({1, 235.f / 255, 4.f / 255, 1})));
     for (int level = 1; level <= 8; ++level) c.add("level_" + std::to_string(level), levelTile(level));
     c.add("lock", lockOverlay());
     c.add("highlight", highlight());

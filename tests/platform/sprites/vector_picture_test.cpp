@@ -109,6 +109,7 @@ TEST(StandardArt, HasEverySpriteTheGameNames) {
         wanted.push_back("menu/level_" + std::to_string(i));
     }
     for (int i = 1; i <= 4; ++i) wanted.push_back("menu/card_" + std::to_string(i));
+    for (int i = 3; i <= 4; ++i) wanted.push_back("menu/card_drill_" + std::to_string(i));
     for (int d = 0; d < 16; ++d) wanted.push_back("markers/pointer_" + std::to_string(d));
     for (const auto& path : wanted) EXPECT_TRUE(lib.find(path)) << lib.whyMissing(path);
 }
