@@ -8,6 +8,7 @@
 #include "ads_fixture.hpp"
 #include "game/ads/ads_components.hpp"
 #include "game/ads/na_script.hpp"
+#include "game/frontend/action_list.hpp"
 #include "platform/content/content.hpp"
 #include "platform/render/render_components.hpp"
 #include "platform/sprites/screen_2d.hpp"
@@ -27,6 +28,7 @@ protected:
         rw::registerUiComponents(engine.types());
         rw::registerRenderComponents(engine.types());
         registerAdsComponents(engine.types());
+        engine.types().add<ActionList>();  // the Menu button's two steps
         rw::addUiToolkit(screen);
         screen.pointers().onPress = [ads = &sdk](rw::ObjectRef view) { ads->nativeViewTapped(view); };
         engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
@@ -188,7 +190,7 @@ TEST_F(AdsLabTest, TheManagerAndTheNativeAdOutliveTheLabAndDriveItWhenItOpensAga
     EXPECT_FALSE(engine.world().findIncludingInactive("LabCanvas"));
     EXPECT_EQ(MobAdsNetwork::instance.get(), first);
     EXPECT_EQ(NAScript::instance.get(), holder->getComponent<NAScript>());
-    EXPECT_TRUE(object("AdNativePanel").activeInHierarchy()) << "the native ad stays on screen over the menu";
+    EXPECT_FALSE(nativeCanvasOn()) << "the native ad, kept across the load, is put away before the menu";
 
     openLab();
     EXPECT_EQ(MobAdsNetwork::instance.get(), first);
@@ -199,8 +201,8 @@ TEST_F(AdsLabTest, TheManagerAndTheNativeAdOutliveTheLabAndDriveItWhenItOpensAga
     });
     EXPECT_EQ(managers, 1);
     EXPECT_EQ(holders, 1);
-    tap("HideNativeBtn");
-    EXPECT_FALSE(nativeCanvasOn()) << "the lab's buttons reach the first manager and its canvas";
+    tap("ShowNativeBtn");
+    EXPECT_TRUE(nativeCanvasOn()) << "the lab's buttons reach the first manager and its canvas";
 }
 
 TEST(AdsLabCheck, TheLabPassesTheSceneCheckAndNativeViewsWithoutTheirWidgetAreNamed) {
@@ -208,6 +210,7 @@ TEST(AdsLabCheck, TheLabPassesTheSceneCheckAndNativeViewsWithoutTheirWidgetAreNa
     rw::registerUiComponents(types);
     rw::registerRenderComponents(types);
     registerAdsComponents(types);
+    types.add<ActionList>();
     const std::string lab = std::string(RW_TEST_CONTENT_DIR) + "/scenes/adslab.yaml";
     EXPECT_EQ(rw::checkScenes({{13, "adslab", lab}}, types), std::vector<std::string>{});
 

@@ -148,10 +148,11 @@ TEST(LoadingFromPlay, APlaySceneWithoutAPauseButtonStillLoads) {
     PlayScene s({1, 1, 1});
     s.engine.world().destroy(s.object("PauseBtn"));
     s.frames(1);
+    const uint64_t old = s.controller().id();
     Loading::instance->LoadingScreen(2, 2);
-    s.seconds(4.1);
+    s.seconds(4);
+    EXPECT_TRUE(s.untilNewController(old));
     EXPECT_EQ(s.engine.scenes().activeIndex(), 2);
-    EXPECT_NE(GameController::instance.get(), nullptr);
 }
 
 }  // namespace

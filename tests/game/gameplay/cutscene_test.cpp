@@ -10,14 +10,7 @@ namespace {
 
 using playtest::PlayScene;
 using playtest::Start;
-
-/// Past the mission panel: OK pressed and the countdown running.
-void startPlaying(PlayScene& s) {
-    s.seconds(0.6);
-    s.press("okbtn");
-    s.seconds(0.6);
-    ASSERT_TRUE(s.gm().b_IsTimeEnable);
-}
+using playtest::startPlaying;
 
 bool animationPlaying(PlayScene& s, const char* name) {
     rw::GameObject* o = s.engine.world().find(name);

@@ -14,14 +14,7 @@ namespace {
 
 using playtest::PlayScene;
 using playtest::Start;
-
-/// Past the mission panel: OK pressed and the countdown running.
-void startPlaying(PlayScene& s) {
-    s.seconds(0.6);
-    s.press("okbtn");
-    s.seconds(0.6);
-    ASSERT_TRUE(s.gm().b_IsTimeEnable);
-}
+using playtest::startPlaying;
 
 double countdown(PlayScene& s) { return s.gm().f_Munites * 60 + s.gm().f_Seconds + s.gm().f_Miliseconds / 100; }
 
@@ -315,9 +308,8 @@ TEST(NextLevel, RunsTheOverlayAndReloadsThePlaySceneOnTheNextLevel) {
     s.seconds(2);
     EXPECT_EQ(ads->shows(), shows + 1);
     const uint64_t old = s.controller().id();
-    s.seconds(2.1);
-    ASSERT_TRUE(GameController::instance);
-    EXPECT_NE(GameController::instance->id(), old);
+    s.seconds(2);
+    ASSERT_TRUE(s.untilNewController(old));
     EXPECT_EQ(s.gm().i_CurrentLevel, 8);
     EXPECT_EQ(s.gm().b, 1);  // reset by the new level's start
     EXPECT_EQ(s.object("BgMission").getComponent<rw::Sprite>()->sprite, "8");
@@ -375,8 +367,7 @@ TEST(Replay, ResetsTheStageOnlyForAChosenVehicleOrLevelsFiveSevenAndEight) {
         const uint64_t old = s.controller().id();
         s.seconds(3.9);
         EXPECT_EQ(GameController::instance->id(), old);
-        s.seconds(0.2);
-        EXPECT_NE(GameController::instance->id(), old);
+        ASSERT_TRUE(s.untilNewController(old));
         EXPECT_EQ(s.engine.scenes().activeIndex(), 2);
         EXPECT_EQ(s.gm().i_CurrentLevel, c.level);
     }

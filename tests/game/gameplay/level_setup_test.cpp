@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/missions/load_count_zone.hpp"
+#include "support/log_capture.hpp"
 #include "play_scene_fixture.hpp"
 #include "stand_ins.hpp"
 #include "platform/vehicle/chase_camera.hpp"
@@ -213,10 +214,7 @@ TEST(VehicleChoice, ActivatesAndColoursTheChosenVehicleAndFollowsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("choice " + std::to_string(c.choice));
-        // The truck carries the real guidance arrow; the car a stand-in.
-        PlayScene s({1, c.choice, 1, false, [](PlayScene& p) {
-                         playtest::addDisabled<playtest::ArrowHandler>(p.object("Model_Cars_SUV"));
-                     }});
+        PlayScene s({1, c.choice, 1});
         GameController& gc = s.controller();
         const std::vector<rw::ObjectRef> bodies = gc.levelCars;
         for (size_t k = 0; k < bodies.size(); ++k)
@@ -241,6 +239,37 @@ TEST(VehicleChoice, ActivatesAndColoursTheChosenVehicleAndFollowsIt) {
         EXPECT_NEAR(got.g, c.colour.g, 1e-6f);
         EXPECT_NEAR(got.b, c.colour.b, 1e-6f);
         EXPECT_NEAR(got.a, c.colour.a, 1e-6f);
+    }
+}
+
+TEST(VehicleChoice, EveryChoiceIsGuidedToTheLevelsTargetFromStartToCutsceneWithoutErrors) {
+    struct Case {
+        int level;
+        const char* target;  // the level's target
+    };
+    for (const Case& c : {Case{3, "Collider3"}, Case{5, "Collider5"}, Case{7, "WallArrow3"}}) {
+        for (int choice = 1; choice <= 4; ++choice) {
+            SCOPED_TRACE("level " + std::to_string(c.level) + " choice " + std::to_string(choice));
+            rw::test::LogCapture log;
+            PlayScene s({c.level, choice, 1});
+            playtest::startPlaying(s);
+            rw::GameObject& player = s.object(choice <= 2 ? "Model_Trucks_Flatbed" : "Model_Cars_SUV");
+            rw::Component* handler = player.getComponent("ArrowHandler");
+            ASSERT_NE(handler, nullptr);
+            EXPECT_TRUE(handler->enabled());
+            // The arrow is up and its holder faces the level's target.
+            rw::GameObject* holder = player.findChild(choice <= 2 ? "MissionRig/ArrowHolder" : "ArrowHolder");
+            ASSERT_NE(holder, nullptr);
+            EXPECT_TRUE(s.engine.world().get(holder->children().front())->activeInHierarchy());
+            rw::GameObject* target = s.engine.world().find(c.target);
+            ASSERT_NE(target, nullptr);
+            const rw::Vec3 to = glm::normalize(target->position() - holder->position());
+            EXPECT_GT(glm::dot(holder->forward(), to), 0.99f);
+
+            s.press("ShowAnimation");
+            EXPECT_FALSE(handler->enabled());
+            for (const std::string& line : log.lines()) EXPECT_NE(line.rfind("error", 0), 0u) << line;
+        }
     }
 }
 

@@ -118,6 +118,16 @@ public:
         for (double t = 0; t + 1e-6 < s; t += dt) engine.frame(dt);
     }
 
+    /// Runs frames until a reloaded play scene's controller has started (an asynchronous load takes as many
+    /// frames as the scene has slices); false when none came within `maxSeconds`.
+    bool untilNewController(uint64_t old, double maxSeconds = 2) {
+        for (double t = 0; t < maxSeconds; t += kFrame) {
+            if (GameController::instance && GameController::instance->id() != old) return true;
+            engine.frame(kFrame);
+        }
+        return false;
+    }
+
     /// Any object of that name, active or not.
     rw::GameObject& object(const std::string& name) {
         rw::GameObject* o = engine.world().findIncludingInactive(name);
@@ -154,5 +164,13 @@ public:
     rw::KeyValueStore store;
     rw::Device device;
 };
+
+/// Past the mission panel: OK pressed and the countdown running.
+inline void startPlaying(PlayScene& s) {
+    s.seconds(0.6);
+    s.press("okbtn");
+    s.seconds(0.6);
+    ASSERT_TRUE(s.gm().b_IsTimeEnable);
+}
 
 }  // namespace playtest

@@ -18,9 +18,7 @@ std::string shown(PlayScene& s) { return s.object("BusSpeed").getComponent<rw::S
 TEST(SpeedReadout, ShowsTheDrivenVehiclesSpeedInWholeKilometresPerHour) {
     rw::InputState input;
     PlayScene s({1, 1, 1, false, [&input](PlayScene& p) { p.engine.provide(&input); }});
-    s.seconds(0.6);
-    s.press("okbtn");
-    s.seconds(0.6);
+    playtest::startPlaying(s);
     EXPECT_EQ(shown(s), "0 km/h");
 
     input.setKey("W", true);
