@@ -19,7 +19,9 @@ if(RW_WERROR)
   target_compile_options(rw_options INTERFACE -Werror)
 endif()
 if(RW_SANITIZE)
-  target_compile_options(rw_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+  # -O1 as the sanitizers' makers advise: the checks stay, and the walkthrough tests run several times faster
+  # than unoptimised.
+  target_compile_options(rw_options INTERFACE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   target_link_options(rw_options INTERFACE -fsanitize=address,undefined)
 endif()

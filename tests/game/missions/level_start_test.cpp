@@ -24,16 +24,18 @@ std::vector<int> shownMarkers(playtest::PlayScene& s) {
 }
 
 TEST(LevelStart, SetUpAndFirstSecondsOfPlayLogNoFault) {
-    for (int level : {1, 2, 3, 4, 6, 7, 8}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        rw::test::LogCapture log;
-        playtest::PlayScene s({level, 1, 1});
-        s.seconds(0.6);
-        s.press("okbtn");
-        s.seconds(2);
-        for (const std::string& line : log.lines())
-            EXPECT_TRUE(line.rfind("error:", 0) != 0 && line.rfind("warning:", 0) != 0) << line;
-    }
+    // The truck (vehicle choices 1 and 2) and the car (3 and 4) each carry the guidance arrow.
+    for (int vehicle : {1, 3})
+        for (int level : {1, 2, 3, 4, 5, 6, 7, 8}) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", vehicle " + std::to_string(vehicle));
+            rw::test::LogCapture log;
+            playtest::PlayScene s({level, vehicle, 1});
+            s.seconds(0.6);
+            s.press("okbtn");
+            s.seconds(2);
+            for (const std::string& line : log.lines())
+                EXPECT_TRUE(line.rfind("error:", 0) != 0 && line.rfind("warning:", 0) != 0) << line;
+        }
 }
 
 TEST(LevelStart, OnlyTheLevelsStartMarkerShowsOncePlayStarts) {
@@ -41,7 +43,7 @@ TEST(LevelStart, OnlyTheLevelsStartMarkerShowsOncePlayStarts) {
         int level;
         int marker;
     };
-    const Case cases[] = {{1, 0}, {2, 1}, {3, 2}, {4, 4}, {6, 6}, {7, 7}, {8, 8}};
+    const Case cases[] = {{1, 0}, {2, 1}, {3, 2}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         playtest::PlayScene s({c.level, 1, 1});
