@@ -24,7 +24,7 @@ std::vector<int> shownMarkers(playtest::PlayScene& s) {
 }
 
 TEST(LevelStart, SetUpAndFirstSecondsOfPlayLogNoFault) {
-    // The truck (vehicle choices 1 and 2) and the car (3 and 4) each carry the guidance arrow.
+    // Vehicle choices 1 and 2 and choices 3 and 4 set up the truck differently: their cabs and paint slots.
     for (int vehicle : {1, 3})
         for (int level : {1, 2, 3, 4, 5, 6, 7, 8}) {
             SCOPED_TRACE("level " + std::to_string(level) + ", vehicle " + std::to_string(vehicle));
