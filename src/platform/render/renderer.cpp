@@ -372,7 +372,8 @@ void Renderer::render(const World& world, int width, int height, Overlay2D* over
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     if (m.frame.cameras.empty()) {
-        if (!m.warnedNoCamera) log::error("renderer: no active camera in the scene; only the 2D overlay is drawn");
+        // The menus are 2D screens with no scene camera at all: that is worth a note, not an error.
+        if (!m.warnedNoCamera) log::info("renderer: no active camera in the scene; only the 2D overlay is drawn");
         m.warnedNoCamera = true;
         const Color c = m.frame.environment.skyHorizon;
         glClearColor(c.r * 0.3f, c.g * 0.3f, c.b * 0.3f, 1);
