@@ -3,21 +3,11 @@
 // Play, a level picked and loaded, a level won (by the controller's own call: the level's walkthrough is the
 // missions' part), back to the menu and to the selection, where the next level takes a click.
 #include "app/input_script.hpp"
+#include "app/state_dump.hpp"
 #include "frontend_fixture.hpp"
 
 namespace fronttest {
 namespace {
-
-/// The lines the script's `state` conditions read, as the state dump prints them.
-app::StateLines stateOf(const rw::Engine& engine) {
-    app::StateLines lines;
-    for (const auto& [name, value] : GameManager::Instance().scalarFields())
-        lines.emplace_back("GameManager." + name, value);
-    lines.emplace_back("Time.timeScale", fmt::format("{}", engine.time().timeScale));
-    lines.emplace_back("Scene.active", engine.scenes().active().name);
-    lines.emplace_back("Scene.index", std::to_string(engine.scenes().active().index));
-    return lines;
-}
 
 /// Plays a script to its end, a frame at a time; the script's error when it fails, or when it takes longer
 /// than `limit` seconds of real time.
@@ -27,7 +17,7 @@ std::string play(Game& g, const app::InputScript& script, double limit = 120) {
     g.input.screenHeight = 180;
     for (double t = 0; t < limit; t += kFrame) {
         g.input.beginFrame();
-        const auto status = s.step(g.engine, g.input, [&] { return stateOf(g.engine); });
+        const auto status = s.step(g.engine, g.input, [&] { return app::stateLines(g.engine); });
         if (status == app::InputScript::Status::Failed) return s.error();
         if (status == app::InputScript::Status::Done) return "";
         g.screen().setInput(app::screenInputOf(g.input));

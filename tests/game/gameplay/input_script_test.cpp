@@ -4,7 +4,7 @@
 
 #include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
-#include "game/gameplay/gameplay_state.hpp"
+#include "app/state_dump.hpp"
 #include "platform/input/input_state.hpp"
 #include "play_scene_fixture.hpp"
 
@@ -13,23 +13,13 @@ namespace {
 using app::InputScript;
 using playtest::PlayScene;
 
-/// The state dump's lines, as `--dump-state` prints them.
-app::StateLines stateOf(rw::Engine& engine) {
-    app::StateLines out;
-    for (const auto& [k, v] : GameManager::Instance().scalarFields()) out.emplace_back("GameManager." + k, v);
-    out.emplace_back("Time.timeScale", fmt::format("{}", engine.time().timeScale));
-    out.emplace_back("Scene.active", engine.scenes().active().name);
-    for (auto& line : gameplayStateLines(engine.world())) out.push_back(line);
-    return out;
-}
-
 /// The app's frame: devices read (here: nothing), the script acts, the 2D screen gets the pointers, the frame.
 struct Player {
     explicit Player(PlayScene& s) : scene(s) { s.engine.provide(&input); }
     ~Player() { scene.engine.provide<rw::InputState>(nullptr); }
 
     InputScript::Status play(InputScript& script, double maxSeconds = 120) {
-        auto state = [this] { return stateOf(scene.engine); };
+        auto state = [this] { return app::stateLines(scene.engine); };
         for (double t = 0; t < maxSeconds; t += playtest::kFrame) {
             input.beginFrame();
             const InputScript::Status st = script.step(scene.engine, input, state);
@@ -138,7 +128,7 @@ TEST(InputScript, KeysAreHeldForTheirTimeWhileTheScriptGoesOn) {
     Player player(s);
     InputScript script = parse("- key: {name: W, hold: 0.5}\n- wait: 0.2\n");
     std::vector<bool> down;
-    auto state = [&] { return stateOf(s.engine); };
+    auto state = [&] { return app::stateLines(s.engine); };
     for (int f = 0; f < 60 && script.step(s.engine, player.input, state) == InputScript::Status::Running; ++f) {
         down.push_back(player.input.keyDown("W"));
         player.input.beginFrame();
@@ -258,7 +248,7 @@ TEST(InputRecorder, WritesASessionAsAScriptThatReplaysToTheSameEnd) {
         pressAt("PauseBtn", 30);  // held half a second
         idle(1);
         recorded = recorder.script(s.engine.time().unscaledTime);
-        endState = stateOf(s.engine);
+        endState = app::stateLines(s.engine);
     }
     EXPECT_NE(recorded.find("- click: OkButton\n"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("- key: {name: Space, hold: 0.4"), std::string::npos) << recorded;
@@ -270,7 +260,7 @@ TEST(InputRecorder, WritesASessionAsAScriptThatReplaysToTheSameEnd) {
     ASSERT_EQ(player.play(replay), InputScript::Status::Done) << replay.error();
     InputScript settle = parse("- wait: 1\n");
     player.play(settle);
-    const app::StateLines replayed = stateOf(s.engine);
+    const app::StateLines replayed = app::stateLines(s.engine);
     for (const char* field : {"Time.timeScale", "Dialog.PauseDialog", "GameManager.b_IsDialogOpened",
                               "GameManager.b_IsTimeEnable", "GameManager.f_Munites"}) {
         auto find = [&](const app::StateLines& lines) {

@@ -5,20 +5,10 @@
 
 #include "../gameplay/play_scene_fixture.hpp"
 #include "app/input_script.hpp"
-#include "game/gameplay/gameplay_state.hpp"
+#include "app/state_dump.hpp"
 #include "platform/input/input_state.hpp"
 
 namespace missiontest {
-
-/// The lines a script's `wait_until` and `expect` read, as `--dump-state` names them.
-inline app::StateLines stateOf(rw::Engine& engine) {
-    app::StateLines out;
-    for (const auto& [k, v] : GameManager::Instance().scalarFields()) out.emplace_back("GameManager." + k, v);
-    out.emplace_back("Time.timeScale", fmt::format("{}", engine.time().timeScale));
-    out.emplace_back("Scene.active", engine.scenes().active().name);
-    for (auto& line : gameplayStateLines(engine.world())) out.push_back(line);
-    return out;
-}
 
 struct ScriptPlayer {
     explicit ScriptPlayer(playtest::PlayScene& s) : scene(s) { s.engine.provide(&input); }
@@ -27,7 +17,7 @@ struct ScriptPlayer {
     /// Runs until the script ends or `maxSeconds` of real time have passed; `observe` sees every frame.
     template <class Observe>
     app::InputScript::Status play(app::InputScript& script, double maxSeconds, Observe&& observe) {
-        auto state = [this] { return stateOf(scene.engine); };
+        auto state = [this] { return app::stateLines(scene.engine); };
         for (double t = 0; t < maxSeconds; t += playtest::kFrame) {
             input.beginFrame();
             const app::InputScript::Status st = script.step(scene.engine, input, state);
