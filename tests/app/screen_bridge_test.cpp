@@ -58,17 +58,11 @@ struct Bridged : ScreenFixture {
         frame();
     }
     void add(const std::string& name, Vec3 at) {
-        GameObject& o = object(name, nullptr, at);
-        auto* s = o.addComponent<Sprite>();
-        s->collection = "test";
-        s->sprite = "box";
-        auto* b = o.addComponent<SpriteButton>();
-        b->onPress = "press";
-        b->onPressTarget = recorder().gameObject().ref();
-        b->onRelease = "level";
-        b->onReleaseArg = int(buttons.size());
-        b->onReleaseTarget = recorder().gameObject().ref();
-        buttons[name] = b;
+        SpriteButton& b = boxButton(name, "level", at);
+        b.onPress = "press";
+        b.onPressTarget = recorder().gameObject().ref();
+        b.onReleaseArg = int(buttons.size());
+        buttons[name] = &b;
     }
     static Vec2 pixelOf(Vec3 world) { return {640 + world.x * 100, 360 - world.y * 100}; }
     Vec2 at(const std::string& button) const { return pixelOf(buttons.at(button)->gameObject().position()); }

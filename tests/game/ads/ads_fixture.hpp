@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ads_behaviour.hpp"
 #include "support/log_capture.hpp"
 #include "game/ads/ad_unit_settings.hpp"
 #include "game/ads/mob_ads_network.hpp"
@@ -18,19 +19,6 @@
 #include "platform/store/key_value_store.hpp"
 
 namespace adstest {
-
-inline rw::AdsBehaviour behaviour() {
-    rw::AdsBehaviour b;
-    b.loadSeconds = 0.4f;
-    b.slowLoadSeconds = 3;
-    b.initSeconds = 0.2f;
-    b.interstitialCloseDelay = 2;
-    b.rewardedSeconds = 5;
-    b.appOpenCloseDelay = 1;
-    b.fallbackRewardedUnit = "second-network/rewarded";
-    b.appOpenManagerUnit = "app-open-manager/unit";
-    return b;
-}
 
 inline AdUnitSettings units() {
     AdUnitSettings s;
@@ -67,7 +55,7 @@ public:
 
 class AdsFixture : public ::testing::Test {
 protected:
-    AdsFixture() : sdk(engine.addSystem(std::make_unique<rw::SandboxAds>(engine, behaviour()))) {
+    AdsFixture() : sdk(engine.addSystem(std::make_unique<rw::SandboxAds>(engine, rw::test::testBehaviour()))) {
         device.forceReachability(rw::Reachability::Lan);
         device.setClock([this] {
             return rw::Device::Clock::time_point(std::chrono::duration_cast<rw::Device::Clock::duration>(
@@ -88,7 +76,7 @@ protected:
     }
 
     void setMode(rw::AdsMode mode) {
-        rw::AdsBehaviour b = behaviour();
+        rw::AdsBehaviour b = rw::test::testBehaviour();
         b.mode = mode;
         sdk.setBehaviour(b);
     }

@@ -187,7 +187,7 @@ TEST_F(FullScreenTest, RewardPathsCallTheRightCallbackOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rw::Engine e;
-        rw::SandboxAds& ads = e.addSystem(std::make_unique<rw::SandboxAds>(e, behaviour()));
+        rw::SandboxAds& ads = e.addSystem(std::make_unique<rw::SandboxAds>(e, rw::test::testBehaviour()));
         e.provide(&settings);
         auto* m = e.world().create("AdsManager").addComponent<MobAdsNetwork>();
         m->bannerUsed = m->customBannerUsed = m->intersitialUsed = m->rewardedInterstitialUsed = false;
@@ -204,7 +204,7 @@ TEST_F(FullScreenTest, RewardPathsCallTheRightCallbackOnce) {
             for (int i = 0; i < 5; ++i) e.frame(0.1f);
             blocker->show();
         }
-        rw::AdsBehaviour b = behaviour();
+        rw::AdsBehaviour b = rw::test::testBehaviour();
         b.mode = c.mode;
         ads.setBehaviour(b);
         const int64_t loadsBefore = ads.stats().loadRequests;
@@ -355,7 +355,7 @@ TEST_F(FullScreenTest, RewardedInterstitialNotReadyFailedLoadAndFailedPresentati
 TEST(RewardedVideoTest, OnlyTheFirstInTheProcessLoadsOneGameSecondLaterAndItOnlyLogs) {
     rw::test::LogCapture log;
     rw::Engine e;
-    rw::SandboxAds& ads = e.addSystem(std::make_unique<rw::SandboxAds>(e, behaviour()));
+    rw::SandboxAds& ads = e.addSystem(std::make_unique<rw::SandboxAds>(e, rw::test::testBehaviour()));
     AdUnitSettings s = units();
     e.provide(&s);
     auto* first = e.world().create("Rewarded").addComponent<RewardedVideo>();

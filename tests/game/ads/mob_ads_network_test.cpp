@@ -27,7 +27,7 @@ TEST_F(ManagerTest, InitialisationRequestsWhatTheSwitchesAllowInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rw::Engine e;
-        rw::SandboxAds& ads = e.addSystem(std::make_unique<rw::SandboxAds>(e, behaviour()));
+        rw::SandboxAds& ads = e.addSystem(std::make_unique<rw::SandboxAds>(e, rw::test::testBehaviour()));
         e.provide(&settings);
         auto* m = e.world().create("AdsManager").addComponent<MobAdsNetwork>();
         m->bannerUsed = c.banner;
@@ -62,7 +62,7 @@ TEST_F(ManagerTest, FirstFrameChecksThePackageNameAndHidesTheNativePanel) {
     for (const char* package : {"", "com.example.roadwright"}) {
         SCOPED_TRACE(package);
         rw::Engine e;
-        e.addSystem(std::make_unique<rw::SandboxAds>(e, behaviour()));
+        e.addSystem(std::make_unique<rw::SandboxAds>(e, rw::test::testBehaviour()));
         rw::GameObject& panel = e.world().create("NativePanel");
         auto* m = e.world().create("AdsManager").addComponent<MobAdsNetwork>();
         m->adNativePanel = panel.ref();
@@ -161,7 +161,7 @@ TEST_F(ManagerTest, BannerStatusDecidesWhatALoadedBannerDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rw::Engine e;
-        rw::SandboxAds& ads = e.addSystem(std::make_unique<rw::SandboxAds>(e, behaviour()));
+        rw::SandboxAds& ads = e.addSystem(std::make_unique<rw::SandboxAds>(e, rw::test::testBehaviour()));
         e.provide(&settings);
         auto* m = e.world().create("AdsManager").addComponent<MobAdsNetwork>();
         if (c.beforeInit) c.beforeInit(*m);

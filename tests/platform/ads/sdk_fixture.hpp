@@ -9,21 +9,9 @@
 #include "platform/ads/sandbox_ads.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/device/device.hpp"
+#include "support/ads_behaviour.hpp"
 
 namespace rw::test {
-
-inline AdsBehaviour testBehaviour() {
-    AdsBehaviour b;
-    b.loadSeconds = 0.4f;
-    b.slowLoadSeconds = 3;
-    b.initSeconds = 0.2f;
-    b.interstitialCloseDelay = 2;
-    b.rewardedSeconds = 5;
-    b.appOpenCloseDelay = 1;
-    b.fallbackRewardedUnit = "second-network/rewarded";
-    b.appOpenManagerUnit = "app-open-manager/unit";
-    return b;
-}
 
 /// A UTC clock reading `seconds` after the epoch.
 inline Device::Clock::time_point utcClock(double seconds) {

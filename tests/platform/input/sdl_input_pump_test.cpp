@@ -3,18 +3,16 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/input/sdl_input_pump.hpp"
+#include "pump_fixture.hpp"
 
 namespace rw {
 namespace {
 
-struct Pump : ::testing::Test {
-    std::unique_ptr<SdlInputPump> pump;
-    InputState in;
+struct Pump : test::PumpFixture {
     void SetUp() override {
-        std::string error;
-        pump = SdlInputPump::create(error);
-        ASSERT_NE(pump, nullptr) << error;
+        PumpFixture::SetUp();
+        if (HasFatalFailure()) return;
+        pixelScale = {2, 2};
         in.screenWidth = 800;
         in.screenHeight = 600;
     }
@@ -24,10 +22,6 @@ struct Pump : ::testing::Test {
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.scancode = sc;
         push(e);
-    }
-    void frame() {
-        in.beginFrame();
-        pump->poll(in, {2, 2});
     }
 };
 

@@ -5,7 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/input/input_bindings.hpp"
-#include "platform/input/sdl_input_pump.hpp"
+#include "pump_fixture.hpp"
 
 namespace rw {
 namespace {
@@ -94,18 +94,11 @@ private:
     int m_rumbles = 0;
 };
 
-struct Pads : ::testing::Test {
-    std::unique_ptr<SdlInputPump> pump;
-    InputState in;
+struct Pads : test::PumpFixture {
     void SetUp() override {
-        std::string error;
-        pump = SdlInputPump::create(error);
-        ASSERT_NE(pump, nullptr) << error;
+        PumpFixture::SetUp();
+        if (HasFatalFailure()) return;
         frame();  // whatever an earlier test left in SDL's queue
-    }
-    void frame() {
-        in.beginFrame();
-        pump->poll(in, {1, 1});
     }
     const Gamepad* pad(int id) const {
         for (const Gamepad& g : in.pads())

@@ -21,15 +21,9 @@ struct Pad : ScreenFixture {
         frame();
     }
     void add(const std::string& name, Vec3 at) {
-        GameObject& o = object(name, nullptr, at);
-        auto* s = o.addComponent<Sprite>();
-        s->collection = "test";
-        s->sprite = "box";
-        auto* b = o.addComponent<SpriteButton>();
-        b->onRelease = "level";
-        b->onReleaseArg = int(buttons.size());
-        b->onReleaseTarget = recorder().gameObject().ref();
-        buttons[name] = b;
+        SpriteButton& b = boxButton(name, "level", at);
+        b.onReleaseArg = int(buttons.size());
+        buttons[name] = &b;
     }
     std::string focused() const {
         for (const auto& [name, b] : buttons)

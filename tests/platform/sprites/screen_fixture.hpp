@@ -8,6 +8,8 @@
 #include "platform/core/engine.hpp"
 #include "platform/draw2d/draw_list_2d.hpp"
 #include "platform/sprites/screen_2d.hpp"
+#include "platform/sprites/sprite.hpp"
+#include "platform/sprites/sprite_button.hpp"
 #include "platform/sprites/sprite_library.hpp"
 
 namespace rw::test {
@@ -84,6 +86,18 @@ struct ScreenFixture {
         GameObject& o = engine.world().create(name, parent);
         o.setLocalPosition(at);
         return o;
+    }
+    /// A 100-pixel box of the test collection with a button whose release calls `onRelease` on the recorder.
+    SpriteButton& boxButton(const std::string& name, const std::string& onRelease, Vec3 at = Vec3(0),
+                            GameObject* parent = nullptr) {
+        GameObject& o = object(name, parent, at);
+        auto* s = o.addComponent<Sprite>();
+        s->collection = "test";
+        s->sprite = "box";
+        auto* b = o.addComponent<SpriteButton>();
+        b->onRelease = onRelease;
+        b->onReleaseTarget = recorder().gameObject().ref();
+        return *b;
     }
     Recorder& recorder() {
         if (!m_recorder) m_recorder = object("Recorder").addComponent<Recorder>();

@@ -23,14 +23,8 @@ struct HudScene : ScreenFixture {
         b = &button("B", "b", 0);
     }
     GameObject& button(const std::string& name, const std::string& handler, int order, GameObject* parent = nullptr) {
-        GameObject& o = object(name, parent);
-        auto* s = o.addComponent<Sprite>();
-        s->collection = "test";
-        s->sprite = "box";
-        s->sortingOrder = order;
-        auto* btn = o.addComponent<SpriteButton>();
-        btn->onRelease = handler;
-        btn->onReleaseTarget = recorder().gameObject().ref();
+        GameObject& o = boxButton(name, handler, Vec3(0), parent).gameObject();
+        o.getComponent<Sprite>()->sortingOrder = order;
         return o;
     }
 };

@@ -31,14 +31,7 @@ struct Menu : UiFixture {
     // A sprite HUD button under the same spot, through a sprite camera of 100 pixels per unit.
     SpriteButton& hudButton() {
         object("HudCamera").addComponent<SpriteCamera>()->orthoSize = 3.6f;
-        GameObject& o = object("PauseBtn");
-        auto* s = o.addComponent<Sprite>();
-        s->collection = "test";
-        s->sprite = "box";
-        auto* btn = o.addComponent<SpriteButton>();
-        btn->onRelease = "release";
-        btn->onReleaseTarget = recorder().gameObject().ref();
-        return *btn;
+        return boxButton("PauseBtn", "release");
     }
 };
 
