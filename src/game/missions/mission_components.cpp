@@ -2,6 +2,7 @@
 
 #include "game/gameplay/class_wide_values.hpp"
 #include "game/missions/active.hpp"
+#include "game/missions/capsule_man_controller.hpp"
 #include "game/missions/arrow_handler.hpp"
 #include "game/missions/character_collider.hpp"
 #include "game/missions/crane_position.hpp"
@@ -11,6 +12,8 @@
 #include "game/missions/gameover.hpp"
 #include "game/missions/gameover_trigger.hpp"
 #include "game/missions/gamewin.hpp"
+#include "game/missions/hint_arrows.hpp"
+#include "game/missions/idle_components.hpp"
 #include "game/missions/banner_pause.hpp"
 #include "game/missions/level.hpp"
 #include "game/missions/level1.hpp"
@@ -20,7 +23,9 @@
 #include "game/missions/move.hpp"
 #include "game/missions/repeattex.hpp"
 #include "game/missions/reposition.hpp"
+#include "game/missions/spinners.hpp"
 #include "game/missions/start.hpp"
+#include "game/missions/tag_scrript.hpp"
 #include "game/missions/track_scroll_hooks.hpp"
 #include "game/missions/truck_trigger.hpp"
 #include "game/missions/truckdown.hpp"
@@ -54,6 +59,20 @@ void registerMissionComponents(rw::TypeRegistry& types) {
     types.add<gamewin>();
     types.add<level1>();
     types.add<BannerPause>();
+    // Hint arrows, spinning parts, the walking character, the label pop-up and the components without effect
+    types.add<pointArrow>();
+    types.add<arrowPointLeft>();
+    types.add<arrowPointRight>();
+    types.add<LoopRotate>();
+    types.add<Rotation>();
+    types.add<StopRotation>();
+    types.add<TyreRotation>();
+    types.add<CapsuleManController>();
+    types.add<tagScrript>();
+    types.add<Testscript>();
+    types.add<CamManager>();
+    types.add<CamsHandler>();
+    types.add<LevelHandler>();
     ClassWideValues::bind("gamewin.speed", &gamewin::speed);
     ClassWideValues::bind("game.i", &game::i);
     ClassWideValues::bind("game1.i", &game1::i);
