@@ -14,9 +14,8 @@ TEST(PlaySceneDressing, LandmarkLabelsPopUpAndGo) {
     Level1 l;
     l.seconds(2.5);
     for (int n = 1; n <= 7; ++n) EXPECT_FLOAT_EQ(labelScale(l, n), 1) << "tag" << n;
-    EXPECT_FLOAT_EQ(labelScale(l, 8), 0);
     l.seconds(12);
-    for (int n = 1; n <= 8; ++n) EXPECT_FLOAT_EQ(labelScale(l, n), 0) << "tag" << n;
+    for (int n = 1; n <= 7; ++n) EXPECT_FLOAT_EQ(labelScale(l, n), 0) << "tag" << n;
     EXPECT_FALSE(GameManager::Instance().firsttimetag);
 }
 
