@@ -131,6 +131,7 @@ struct Renderer::Impl {
             glBindTexture(GL_TEXTURE_2D, gpu.texture(b.texture));
             glUniform1f(program.uniform("uGloss"), b.gloss);
             glUniform1f(program.uniform("uUnlit"), b.unlit ? 1.f : 0.f);
+            glUniform1f(program.uniform("uTextured"), b.texture.empty() ? 0.f : 1.f);
             const SubMesh& s = b.mesh->subMeshes[b.subMesh];
             glDrawElementsInstanced(GL_TRIANGLES, GLsizei(s.indexCount), GL_UNSIGNED_INT,
                                     reinterpret_cast<void*>(size_t(s.firstIndex) * sizeof(uint32_t)), GLsizei(r.count));

@@ -65,6 +65,7 @@ uniform sampler2DShadow uShadowMap;
 uniform vec3 uLightColor;
 uniform vec3 uFogColor;
 uniform float uUnlit;
+uniform float uTextured;
 uniform float uShadowStrength;
 out vec4 outColor;
 float shadowAt() {
@@ -73,7 +74,8 @@ float shadowAt() {
     return texture(uShadowMap, p);  // the linear filter compares four texels: soft edges for one look-up
 }
 void main() {
-    vec3 base = texture(uTexture, vUv).rgb * vColor;
+    // most models are coloured per vertex: a texture look-up is the dearest step of the CPU renderer
+    vec3 base = uTextured > 0.5 ? texture(uTexture, vUv).rgb * vColor : vColor;
     base *= base;  // to linear light (gamma 2 is close enough and cheap)
     vec3 lit;
     if (uUnlit > 0.5) {
