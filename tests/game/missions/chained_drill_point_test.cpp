@@ -188,8 +188,9 @@ TEST(ChainedDrillPoint, EveryPointSetsUpAtItsArrivalValueAndHandsOverOrCompletes
         SCOPED_TRACE(e.name);
         Site s;
         ChainedDrillPoint& p = s.addWithSuccessor(e);
-        // The neighbouring chains' zones are not this point's.
-        s.step(e.tag + std::string("0"));
+        // Every other point's zone, "Mission3" next to "Mission31" and "Mission32" included, is not this one's.
+        for (const Expected& other : kExpected)
+            if (&other != &e) s.step(other.tag);
         EXPECT_FALSE(s.held());
         GameManager::Instance().b = e.arrivalB + 1;
         s.step(e.tag);
@@ -213,6 +214,10 @@ TEST(ChainedDrillPoint, EveryPointSetsUpAtItsArrivalValueAndHandsOverOrCompletes
             EXPECT_TRUE(s.markerHidden(e.arrivalMarker));
             EXPECT_FALSE(s.markerHidden(e.nextMarker));
             EXPECT_EQ(gm.b, s.point(e.next)->link().arrivalB);  // the successor waits for this value
+            // Two seconds on, R1 has let the truck go; R2 holds it until its removal a second later.
+            s.stepFor(e.tag, 2 + kSteps);
+            EXPECT_EQ(s.frozen(*s.truck), e.release == '2');
+            EXPECT_NE(s.point(e.name), nullptr);
         } else {
             EXPECT_EQ(gm.b, e.arrivalB);
             EXPECT_TRUE(s.active("Level11"));
@@ -469,6 +474,27 @@ TEST(ChainedDrillPoint, ASetLatchMakesDrill3AndDrill13IgnoreTheirZone) {
         EXPECT_EQ(s.held(), !ignores);
         EXPECT_EQ(p.setUp, !ignores);
     }
+}
+
+TEST(ChainedDrillPoint, TheSceneCheckWantsEachPointOnTheTruckWithItsSuccessor) {
+    const auto breaches = [](const ChainedDrillPoint& p) {
+        rw::ContractReport report;
+        p.type().contract.custom(p, report);
+        return report.breaches();
+    };
+    Site s;
+    ChainedDrillPoint& first = s.add("drill12");
+    EXPECT_EQ(breaches(first),
+              std::vector<std::string>{"hands over to 'drill11', which is not on 'Model_Trucks_Flatbed'"});
+    s.add("drill11", false);
+    EXPECT_TRUE(breaches(first).empty());
+    EXPECT_TRUE(breaches(s.add("drill15")).empty());  // a last point hands over to nothing
+
+    rw::GameObject& car = s.make("Model_Cars_SUV 1");
+    auto* astray = static_cast<ChainedDrillPoint*>(car.addComponent(*s.engine.types().find("drill5")));
+    EXPECT_EQ(breaches(*astray),
+              (std::vector<std::string>{"belongs on the drilling truck 'Model_Trucks_Flatbed', not on 'Model_Cars_SUV 1'",
+                                        "the truck needs a Rigidbody to be held"}));
 }
 
 TEST(ChainedDrillPoint, AMissingSceneObjectIsOneErrorLineAndTheStepGoesOn) {
