@@ -188,9 +188,10 @@ TEST(ChainedDrillPoint, EveryPointSetsUpAtItsArrivalValueAndHandsOverOrCompletes
         SCOPED_TRACE(e.name);
         Site s;
         ChainedDrillPoint& p = s.addWithSuccessor(e);
-        // Every other point's zone, "Mission3" next to "Mission31" and "Mission32" included, is not this one's.
+        // Every other point's zone, "Mission3" next to "Mission31" and "Mission32" included, is not this one's
+        // (the successor on the truck holds it in its own).
         for (const Expected& other : kExpected)
-            if (&other != &e) s.step(other.tag);
+            if (&other != &e && (!e.next || other.name != std::string(e.next))) s.step(other.tag);
         EXPECT_FALSE(s.held());
         GameManager::Instance().b = e.arrivalB + 1;
         s.step(e.tag);
