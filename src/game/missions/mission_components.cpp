@@ -4,6 +4,7 @@
 #include "game/missions/active.hpp"
 #include "game/missions/capsule_man_controller.hpp"
 #include "game/missions/arrow_handler.hpp"
+#include "game/missions/chained_drill_point.hpp"
 #include "game/missions/character_collider.hpp"
 #include "game/missions/crane_position.hpp"
 #include "game/missions/developroad.hpp"
@@ -32,6 +33,21 @@
 
 void registerMissionComponents(rw::TypeRegistry& types) {
     types.add<drill>();
+    // The chained drilling points, chain by chain
+    types.add<drill2>();
+    types.add<drill3>();
+    types.add<drill4>();
+    types.add<drill5>();
+    types.add<drill7>();
+    types.add<drill6>();
+    types.add<drill8>();
+    types.add<drill9>();
+    types.add<drill10>();
+    types.add<drill12>();
+    types.add<drill11>();
+    types.add<drill13>();
+    types.add<drill14>();
+    types.add<drill15>();
     types.add<MissionZoneHandler>();
     types.add<game>();
     types.add<game1>();
