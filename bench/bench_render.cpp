@@ -1,6 +1,6 @@
-// Frames per second of whole frames (engine frame and scene drawing) at 1280x720 on an offscreen surface,
-// the GPU working on one frame while the next is issued as in the game's loop, for the showroom and for a level-sized scene of about 300 meshes; with draw calls,
-// batches and instances per frame as counters.
+// Frames per second of whole frames (engine frame and scene drawing) at 1280x720 on an offscreen surface, the
+// GPU working on one frame while the next is issued as in the game's loop, for the showroom and for a
+// level-sized scene of about 300 meshes; with draw calls, batches and instances per frame as counters.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
