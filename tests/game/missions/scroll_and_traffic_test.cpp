@@ -1,16 +1,23 @@
-// The track surfaces' scroll, the vehicle's hooks that drive it, the traffic set piece and level 2's stop.
+// The track surfaces' scroll, the vehicle's hooks that drive it, the traffic set piece (alone and as each level
+// ships it) and level 2's stop.
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/missions/move.hpp"
 #include "game/missions/repeattex.hpp"
 #include "game/missions/reposition.hpp"
 #include "game/missions/track_scroll_hooks.hpp"
 #include "mission_world.hpp"
+#include "platform/content/content_root.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/sprites/register_sprite_components.hpp"
 #include "platform/sprites/sprite.hpp"
 #include "truck_fixture.hpp"
+#include "walkthrough_player.hpp"
 
 namespace {
 
@@ -146,6 +153,103 @@ TEST(Traffic, TheLevelsCementTrucksSlideWhenTheSensorEnters) {
             rw::Vec3 want(1, 2, 3);
             if (it != slides.end()) want[std::string(it->second.axis) == "x" ? 0 : 2] = it->second.target;
             EXPECT_LT(glm::distance(p, want), 1e-3f) << name;
+        }
+    }
+}
+
+rw::GameObject* descendant(rw::GameObject& root, const std::string& name) {
+    for (rw::ObjectRef ref : root.children()) {
+        rw::GameObject* child = root.world().get(ref);
+        if (!child) continue;
+        if (child->name() == name) return child;
+        if (rw::GameObject* found = descendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+bool hasCollider(rw::GameObject& o) {
+    for (const auto& c : o.components())
+        if (dynamic_cast<const rw::Collider*>(c.get())) return true;
+    for (rw::ObjectRef ref : o.children())
+        if (rw::GameObject* child = o.world().get(ref); child && hasCollider(*child)) return true;
+    return false;
+}
+
+bool isUnder(const rw::GameObject* o, const rw::GameObject& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+rw::Vec2 ground(rw::Vec3 p) { return {p.x, p.z}; }
+
+/// The closest any point of `path` comes to any point of `route`, on the ground.
+float closest(const std::vector<rw::Vec2>& path, const std::vector<rw::Vec2>& route) {
+    float best = std::numeric_limits<float>::max();
+    for (rw::Vec2 a : path)
+        for (rw::Vec2 b : route) best = std::min(best, glm::distance(a, b));
+    return best;
+}
+
+// Each level's traffic on the real play scene, its walkthrough driving the level's vehicle past the zone: the
+// trucks set off once, early in the run, end on their targets, and their paths keep a lane's width and more
+// from everywhere the vehicle drove, so they never cross its route nor stand on it.
+TEST(Traffic, EachLevelsTrucksDriveTheirLanesBesideTheRouteOnceTheVehiclePasses) {
+    struct Case {
+        int level;
+        const char* vehicle;
+        const char* group;  // the level's own group, which holds its traffic
+    };
+    constexpr float kClearance = 6;  // between the middles of the vehicle and a truck: well clear of both sides
+    for (const Case& c : {Case{3, "Model_Cars_SUV 1", "Level3"}, Case{6, "Model_Trucks_Flatbed 3 (1)", "Level6"},
+                          Case{7, "Model_Trucks_Flatbed 3", "Level7"}, Case{8, "Model_Trucks_Flatbed 3", "Level8"}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        playtest::PlayScene s({c.level, 1, 1, true});
+        missiontest::ScriptPlayer player(s);
+        app::InputScript script = missiontest::loadScript(rw::findContentRoot() + "/walkthroughs/level" +
+                                                          std::to_string(c.level) + ".yaml");
+        rw::GameObject* traffic = s.object(c.group).findChild("Traffic");
+        ASSERT_NE(traffic, nullptr);
+        const std::vector<move::Slide> slides = move::slidesOf(c.level);
+        std::vector<rw::GameObject*> trucks;
+        for (const move::Slide& slide : slides) {
+            trucks.push_back(descendant(*traffic, slide.object));
+            ASSERT_NE(trucks.back(), nullptr) << slide.object;
+            EXPECT_FALSE(hasCollider(*trucks.back())) << slide.object << " could meet the vehicle or a zone";
+        }
+        rw::GameObject& vehicle = s.object(c.vehicle);
+        std::vector<rw::Vec2> route;
+        std::vector<std::vector<rw::Vec2>> paths(trucks.size());
+        std::vector<rw::Vec3> starts;
+        for (rw::GameObject* t : trucks) starts.push_back(t->localPosition());
+        double setOff = -1;
+        const auto status = player.play(script, 120, [&] {
+            route.push_back(ground(vehicle.position()));
+            for (size_t i = 0; i < trucks.size(); ++i) {
+                paths[i].push_back(ground(trucks[i]->position()));
+                if (setOff < 0 && trucks[i]->localPosition() != starts[i]) setOff = s.engine.time().time;
+            }
+        });
+        ASSERT_EQ(status, app::InputScript::Status::Done) << script.error();
+        EXPECT_TRUE(s.controller().gamecomplete);
+
+        const auto lines = s.log.lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "info: velto"), 1);  // the zone met once, by the sensor
+        for (const std::string& line : lines) EXPECT_EQ(line.rfind("error: move", 0), std::string::npos) << line;
+        EXPECT_GT(setOff, 0);
+        EXPECT_LT(setOff, 6);  // within the run's first seconds, while the trucks are in the chase camera's view
+        for (size_t i = 0; i < trucks.size(); ++i) {
+            const move::Slide& slide = slides[i];
+            SCOPED_TRACE(slide.object);
+            rw::Vec3 want = starts[i];
+            want[std::string(slide.axis) == "x" ? 0 : 2] = slide.target;
+            EXPECT_LT(glm::distance(trucks[i]->localPosition(), want), 1e-3f);
+            EXPECT_GT(glm::distance(want, starts[i]), 8);  // a drive, not a nudge
+            EXPECT_GT(closest(paths[i], route), kClearance);
+        }
+        // The pour's swing finds the mixer truck's own drum, not a cement truck's of the same name.
+        if (c.level == 6) {
+            EXPECT_TRUE(isUnder(s.engine.world().find("Mixer"), vehicle));
         }
     }
 }
