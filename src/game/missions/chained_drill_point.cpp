@@ -167,14 +167,8 @@ void ChainedDrillPoint::complete() {
     if (GameManager::Instance().b != m_link.arrivalB) return;
     if (m_link.quirks.completionSetsLatch) check9 = true;
     removeSelf();
-    rw::World& w = world();
-    const std::string& who = type().name;
-    HudControls::hide(w, "down", who);
-    HudControls::hide(w, "dri", who);
-    MissionCalls::turnTo(engine(), "machine", "x", kArmRestDegrees, kArmTurnSeconds, who);
-    GameManager::Instance().up = false;
-    GameController::stopDrill();
-    MissionCalls::completeLevel(w, who);
+    putDrillingAway();
+    MissionCalls::completeLevel(world(), type().name);
 }
 
 void ChainedDrillPoint::startDrilling() {
@@ -237,9 +231,13 @@ void ChainedDrillPoint::destroy() {
 }
 
 void ChainedDrillPoint::release() {
+    MissionCalls::setFrozen(&gameObject(), false, type().name);
+    putDrillingAway();
+}
+
+void ChainedDrillPoint::putDrillingAway() {
     rw::World& w = world();
     const std::string& who = type().name;
-    MissionCalls::setFrozen(&gameObject(), false, who);
     HudControls::hide(w, "down", who);
     HudControls::hide(w, "dri", who);
     MissionCalls::turnTo(engine(), "machine", "x", kArmRestDegrees, kArmTurnSeconds, who);

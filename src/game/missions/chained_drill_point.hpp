@@ -122,9 +122,11 @@ private:
     void handOver();
     void complete();
     void startDrilling();
-    /// Lets the truck go: the body moved by physics again, the drilling buttons away, the arm turned back, the
-    /// arm and drill flags cleared.
+    /// Lets the truck go: the body moved by physics again, then the drilling put away.
     void release();
+    /// The drilling buttons hidden, the arm turned back to rest, the arm and drill flags cleared: the end of a
+    /// point's work, whether it hands over or completes the level.
+    void putDrillingAway();
     void removeSelf();
 
     /// The objects every point finds by name.
