@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/audio/alsa_quiet.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/mixer.hpp"
 
@@ -68,6 +69,7 @@ bool driverPlaysNothing(const char* driver) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(int sampleRate, int bufferFrames, std::string& whyNot) {
+    quietAlsaLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = std::string("no audio driver (") + SDL_GetError() + ")";
         return nullptr;
