@@ -102,11 +102,14 @@ void GameController::ResumeBtnUp() {
     gm.b_IsDialogOpened = false;
     camController();
     showPauseButton();
+    // Pause put the camera button away; play without it would keep the one view for the rest of the level.
+    setActive(cambtn, true, "cambtn");
     slideDialog(kPauseDialog, 10, nullptr);
     DisableTimeScale();
 }
 
 void GameController::ShowGameOverDialog() {
+    if (m_cutscenePlaying) return;
     rw::World& w = world();
     GameManager& gm = GameManager::Instance();
     const int level = gm.i_CurrentLevel;
