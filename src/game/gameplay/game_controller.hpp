@@ -184,6 +184,10 @@ private:
     void leaveThroughLoadingScreen(int scene);
 
     bool m_reportedNoDrillBit = false;
+    /// The level-end cutscene is on screen: its timer, not the zone that ended the level, opens the dialog.
+    bool m_cutscenePlaying = false;
+    /// Something ended the level while the cutscene played; the dialog opens when the cutscene is over.
+    bool m_completeAfterCutscene = false;
     /// A rewarded video was asked for in the offer now open and has not paid out: the only time a reward counts.
     bool m_rewardPending = false;
 };

@@ -68,6 +68,9 @@ void GameController::playAnimationOf(std::string_view name) {
 }
 
 void GameController::ShowAnimation() {
+    // The level-complete dialog is already up (a stage zone and the end-of-level handler may both answer the
+    // same zone, in either order): switching the HUD camera off now would hide it for good.
+    if (gamecomplete) return;
     rw::World& w = world();
     GameManager& gm = GameManager::Instance();
     const int level = gm.i_CurrentLevel;
@@ -94,6 +97,7 @@ void GameController::ShowAnimation() {
     setActive(gm.go_MainCamera, false, "go_MainCamera");
     if (scene->resume == Scene::Last) engine().time().timeScale = 1;
     playAnimationOf(scene->animation);
+    m_cutscenePlaying = true;
     startRoutine(DialogTimer());
 }
 
@@ -101,6 +105,7 @@ rw::Routine GameController::DialogTimer() {
     const int level = GameManager::Instance().i_CurrentLevel;
     if (level < 1 || level > 8) co_return;
     co_await rw::waitSeconds(level == 4 ? 6 : 4);
+    m_cutscenePlaying = false;
     GameManager& gm = GameManager::Instance();
     setActive(gm.*cameraOffAfter(level), false, "the cutscene camera");
     if (level == 5 || level == 7 || level == 8) {
@@ -110,7 +115,8 @@ rw::Routine GameController::DialogTimer() {
         }
     }
     if (level == 5) {
-        if (gm.check) ShowLevelCompleteDialog();
+        // The level's stage zone may have ended it under the cutscene.
+        if (gm.check || m_completeAfterCutscene) ShowLevelCompleteDialog();
         gm.check = false;
         co_return;
     }
