@@ -4,6 +4,7 @@
 #include "game/gameplay/banner_over_dialogs.hpp"
 
 #include "game/gameplay/cutscene_clips.hpp"
+#include "game/gameplay/dialog_captions.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/hud_keys.hpp"
 #include "game/gameplay/mission_briefing.hpp"
@@ -15,6 +16,8 @@ void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<GameController>();
     types.add<BannerOverDialogs>();
     types.add<MissionBriefing>();
+    types.add<GameOverReason>();
+    types.add<TimeLeftCaption>();
     types.add<TimeHandler>();
     types.add<PlayerDriver>();
     types.add<SpeedReadout>();

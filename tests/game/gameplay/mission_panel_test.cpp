@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gameplay/camera_rig.hpp"
+#include "game/gameplay/dialog_captions.hpp"
 #include "game/gameplay/mission_briefing.hpp"
 #include "game/gameplay/play_scene_fixture.hpp"
 
@@ -39,6 +40,30 @@ TEST(MissionPanel, TextsSplitIntoLinesAndALevelWithoutOneShowsNothing) {
     EXPECT_EQ(b.linesOf(3), (std::vector<std::string>{""}));
     EXPECT_TRUE(b.linesOf(4).empty());
     EXPECT_TRUE(b.linesOf(0).empty());
+}
+
+}  // namespace
+}  // namespace playtest
+
+namespace playtest {
+namespace {
+
+TEST(LevelEndCaptions, GameOverSaysWhyAndLevelCompleteShowsTheTimeLeft) {
+    GameOverReason r;
+    r.levelTexts = {"", "", "", "YOU TOUCHED THE CEMENT TRUCK"};
+    EXPECT_EQ(r.reason(4, true), "TIME RAN OUT");
+    EXPECT_EQ(r.reason(4, false), "YOU TOUCHED THE CEMENT TRUCK");
+    EXPECT_EQ(r.reason(1, false), "THE MISSION FAILED");
+    EXPECT_EQ(r.reason(8, false), "THE MISSION FAILED");
+
+    PlayScene s({4, 1, 1});
+    startPlaying(s);
+    s.gm().f_Munites = 1;
+    s.gm().f_Seconds = 5;
+    s.press("ShowLevelCompleteDialog");
+    s.seconds(1);
+    EXPECT_EQ(s.object("TimeLeft").getComponent<rw::SpriteLabel>()->text.rfind("TIME LEFT 1:5:", 0), 0u)
+        << s.object("TimeLeft").getComponent<rw::SpriteLabel>()->text;
 }
 
 }  // namespace
