@@ -5,6 +5,7 @@
 
 #include "game/gameplay/cutscene_clips.hpp"
 #include "game/gameplay/dialog_captions.hpp"
+#include "game/gameplay/face_camera.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/hud_keys.hpp"
 #include "game/gameplay/mission_briefing.hpp"
@@ -18,6 +19,7 @@ void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<MissionBriefing>();
     types.add<GameOverReason>();
     types.add<TimeLeftCaption>();
+    types.add<FaceCamera>();
     types.add<TimeHandler>();
     types.add<PlayerDriver>();
     types.add<SpeedReadout>();
