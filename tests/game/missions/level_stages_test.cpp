@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/missions/active.hpp"
 #include "game/missions/arrow_handler.hpp"
 #include "game/missions/crane_position.hpp"
 #include "game/missions/drill.hpp"
@@ -103,6 +104,11 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
         {7,
          {{"the first wall up", [=](PlayScene& s) { return gone(s, "sidewallcollider1") && deliveries(s, "lock1") == 1; }},
           {"the last wall up", [=](PlayScene& s) { return gone(s, "sidewallcollider3") && deliveries(s, "lock1") == 2; }},
+          {"the road handed over: the barrier away, the last stretch laid",
+           [](PlayScene& s) {
+               const active* a = s.object("HandOver").getComponent<active>();
+               return !s.ref(a->child).activeSelf() && s.ref(a->child1).activeSelf() && !s.ref(a->box1).activeSelf();
+           }},
           {"Collider7: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, road) && off(s, "Level7"); }}},
          "CameraLevel5", "MilkTanker2", 4},
         {8,
