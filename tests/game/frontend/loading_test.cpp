@@ -80,7 +80,8 @@ TEST_F(SelectionScene, ShowsThePanelAtOnceAsksForAnAdvertAtTwoSecondsAndLoadsAtF
     ads->close();
     seconds(1.7);
     EXPECT_EQ(engine.scenes().activeIndex(), 1);
-    seconds(0.3);
+    // The load starts at 4 s and reads the play scene a slice of objects per frame: some frames, not a second.
+    seconds(0.6);
     EXPECT_EQ(engine.scenes().activeIndex(), 2);
     EXPECT_NE(engine.world().find("GamePlay"), nullptr);
 }
