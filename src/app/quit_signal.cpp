@@ -1,6 +1,7 @@
 #include "app/quit_signal.hpp"
 
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -40,7 +41,17 @@ void installQuitOnSignal() {
 #endif
     if (g_wakePipe[0] >= 0) return;
     if (pipe(g_wakePipe) != 0) g_wakePipe[0] = g_wakePipe[1] = -1;
-    if (g_wakePipe[0] >= 0) std::thread(watchdog).detach();
+    if (g_wakePipe[0] >= 0) {
+        // The watchdog must never take the signal itself: a main thread asleep in a long frame would then miss
+        // the second signal that ends it at once.
+        sigset_t quitSignals, previous;
+        sigemptyset(&quitSignals);
+        sigaddset(&quitSignals, SIGTERM);
+        sigaddset(&quitSignals, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &quitSignals, &previous);
+        std::thread(watchdog).detach();
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
