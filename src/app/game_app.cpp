@@ -8,6 +8,7 @@
 #include "app/autoplay.hpp"
 #include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
+#include "app/quit_signal.hpp"
 #include "app/screen_bridge.hpp"
 #include "app/state_dump.hpp"
 #include "app/video_loop.hpp"
@@ -58,10 +59,12 @@ const rw::SceneEntry* firstScene(const rw::SceneManager& scenes, const std::stri
 }  // namespace
 
 int runGame(const AppOptions& o) {
+    installQuitOnSignal();
     rw::log::usePlainFormat();
     rw::log::setLevel(o.logLevel);
 
     const std::string contentRoot = rw::findContentRoot();
+    rw::log::debug("content folder: {}", contentRoot);
     std::vector<rw::SceneEntry> buildList;
     try {
         buildList = rw::readBuildList(rw::buildListPath(contentRoot));
@@ -174,9 +177,10 @@ int runGame(const AppOptions& o) {
         if (!o.record.empty()) recorder.observe(engine, f.input);
         device.setScreenSize(f.input.screenWidth, f.input.screenHeight);
         screen.feed(engine, f.input);
-        f.quit = f.quit || device.quitRequested();
+        f.quit = f.quit || device.quitRequested() || quitSignalled();
     };
     if (const int code = rw::runVideoLoop(engine, vo, video); code != 0) return code;
+    if (quitSignalled()) return 128 + quitSignal();
     if (!o.record.empty()) {
         std::string error;
         if (!recorder.save(o.record, engine.time().unscaledTime, error)) refuse("--record: " + error);
