@@ -14,6 +14,7 @@ class AudioDevice;
 
 struct AudioSettings {
     bool useDevice = true;  ///< false: the null device from the start (tests, headless runs)
+    bool synthesise = true;  ///< false: no clip is made, every one is silence (headless runs)
     int sampleRate = 48000;
     int bufferFrames = 512;  ///< device buffer: about 11 ms at 48 kHz
 };

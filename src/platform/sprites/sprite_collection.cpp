@@ -100,6 +100,11 @@ const Image2D& SpriteCollection::atlas(float scale) const {
     return m_atlas->image;
 }
 
+SpriteFrame SpriteCollection::layoutFrame(int index) const {
+    const Entry& e = m_entries[size_t(index)];
+    return {nullptr, Vec2(0), Vec2(1), e.picture.size(), e.border};
+}
+
 SpriteFrame SpriteCollection::frame(int index, float scale) const {
     const Image2D& image = atlas(scale);
     const Vec4 uv = m_atlas->uv[size_t(index)];

@@ -36,6 +36,8 @@ public:
 
     /// The sprite in an atlas rasterised at `scale` pixels per point.
     SpriteFrame frame(int index, float scale) const;
+    /// The sprite's size and borders with no atlas behind it, for laying out without drawing.
+    SpriteFrame layoutFrame(int index) const;
     /// The atlas at `scale`, rasterised if need be.
     const Image2D& atlas(float scale) const;
 
