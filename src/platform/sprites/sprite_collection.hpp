@@ -49,6 +49,8 @@ private:
     };
     struct Atlas;
     void build(float scale) const;
+    /// Everything the atlas at `scale` is painted from, hashed: the key of its cache file.
+    uint64_t contentKey(float scale) const;
 
     std::string m_name;
     float m_pointsPerUnit;
