@@ -22,6 +22,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/printable.hpp"
 #include "platform/device/device.hpp"
+#include "platform/sprites/atlas_cache.hpp"
 #include "platform/store/key_value_store.hpp"
 
 namespace app {
@@ -122,6 +123,8 @@ int runGame(const AppOptions& o) {
         gm.bus_Number = o.vehicle > 0 ? o.vehicle : 1;
     }
 
+    // A window paints the sprite atlases: keep them for the next start (headless paints none).
+    if (!o.headless) rw::atlas_cache::setDirectory(rw::atlas_cache::defaultDirectory());
     rw::Engine engine;
     rw::VideoServices video(engine);
     setUpEngine(engine, services);
