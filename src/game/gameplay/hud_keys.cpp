@@ -1,6 +1,7 @@
 #include "game/gameplay/hud_keys.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/engine.hpp"
@@ -27,7 +28,9 @@ void HudKeys::update() {
     // One press per button and frame: "raise" and "lower" pressed together must not undo each other.
     std::vector<const rw::GameObject*> pressed;
     for (const KeyedButton& k : kButtons) {
-        if (!m_bindings.pressed(*input, k.action)) continue;
+        // A player who turns away from the window finds the level paused, as if they had pressed pause.
+        const bool turnedAway = input->focusLost && std::string_view(k.action) == "pause";
+        if (!m_bindings.pressed(*input, k.action) && !turnedAway) continue;
         rw::GameObject* o = world().find(k.button);
         auto* button = o ? o->getComponent<rw::SpriteButton>() : nullptr;
         const auto* sprite = o ? o->getComponent<rw::Sprite>() : nullptr;
