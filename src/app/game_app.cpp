@@ -9,6 +9,7 @@
 #include "app/game_icon.hpp"
 #include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
+#include "app/quit_signal.hpp"
 #include "app/screen_bridge.hpp"
 #include "app/state_dump.hpp"
 #include "app/video_loop.hpp"
@@ -51,6 +52,7 @@ const rw::SceneEntry* firstScene(const rw::SceneManager& scenes, const std::stri
 }  // namespace
 
 int runGame(const AppOptions& o) {
+    installQuitOnSignal();
     rw::log::usePlainFormat();
     rw::log::setLevel(o.logLevel);
 
@@ -190,9 +192,10 @@ int runGame(const AppOptions& o) {
         if (!o.record.empty()) recorder.observe(engine, f.input);
         device.setScreenSize(f.input.screenWidth, f.input.screenHeight);
         screen.feed(engine, f.input);
-        f.quit = f.quit || device.quitRequested();
+        f.quit = f.quit || device.quitRequested() || quitSignalled();
     };
     if (const int code = rw::runVideoLoop(engine, vo, video); code != 0) return code;
+    if (quitSignalled()) return 128 + quitSignal();
     if (!o.record.empty()) {
         std::string error;
         if (!recorder.save(o.record, engine.time().unscaledTime, error))
