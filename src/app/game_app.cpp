@@ -171,6 +171,8 @@ int runGame(const AppOptions& o) {
     const auto wallStart = std::chrono::steady_clock::now();
     vo.perFrame = [&](rw::VideoFrame& f) {
         ++frames;
+        // A bot or a script plays, not the person at the desktop: moving the focus away must not pause its run.
+        if (autoplay || script) f.input.focusLost = false;
         rw::SandboxAds* sdk = engine.system<rw::SandboxAds>();
         if (autoplay && sdk && sdk->capturesInput()) {
             sdk->pressClose();  // the bot waits out a full-screen ad and closes it, as a player would
