@@ -87,17 +87,17 @@ void GameController::ShowAnimation() {
 
     const Scene* scene = sceneOf(level);
     if (!scene) return;
-    // The level is won once its cutscene starts: a countdown running out behind it must not also end it in a
-    // game over (its cue, its advert, the stopped drill) just before the level-complete dialog. Level 5's
-    // cutscene does not end the level, so its countdown goes on.
-    if (level != 5) gm.b_IsTimeEnable = false;
+    // The level is won once its cutscene starts: a countdown running out behind it, or a fail zone touched
+    // meanwhile, must not also end it in a game over (its cue, its advert, the stopped drill) just before the
+    // level-complete dialog.
+    gm.b_IsTimeEnable = false;
+    m_cutscenePlaying = true;
     if (scene->resume == Scene::First) engine().time().timeScale = 1;
     setActive(gm.*scene->camera, true, "the cutscene camera");
     if (scene->object) setActive(this->*scene->object, true, "the cutscene object");
     setActive(gm.go_MainCamera, false, "go_MainCamera");
     if (scene->resume == Scene::Last) engine().time().timeScale = 1;
     playAnimationOf(scene->animation);
-    m_cutscenePlaying = true;
     startRoutine(DialogTimer());
 }
 
@@ -113,12 +113,6 @@ rw::Routine GameController::DialogTimer() {
         if (rw::GameObject* released = world().find(kCutsceneCar)) {
             if (auto* body = released->getComponent<rw::Rigidbody>()) body->setKinematic(false);
         }
-    }
-    if (level == 5) {
-        // The level's stage zone may have ended it under the cutscene.
-        if (gm.check || m_completeAfterCutscene) ShowLevelCompleteDialog();
-        gm.check = false;
-        co_return;
     }
     ShowLevelCompleteDialog();
 }

@@ -41,6 +41,7 @@ TEST(Pause, FreezesPlayOnceTheDialogArrivesAndResumeLetsItRun) {
         EXPECT_FALSE(s.active("WatchVideoBtn"));
         EXPECT_FALSE(s.rendered("PauseBtn"));
         EXPECT_FALSE(s.buttonEnabled("PauseBtn"));
+        EXPECT_FALSE(s.active("CamBtn"));
         EXPECT_EQ(s.timeScale(), 1);  // play runs while the dialog slides in
         s.seconds(0.55);
         EXPECT_EQ(s.localX("PauseDialog"), 0);
@@ -58,6 +59,7 @@ TEST(Pause, FreezesPlayOnceTheDialogArrivesAndResumeLetsItRun) {
         EXPECT_TRUE(s.active("WatchVideoBtn"));
         EXPECT_TRUE(s.rendered("PauseBtn"));
         EXPECT_TRUE(s.buttonEnabled("PauseBtn"));
+        EXPECT_TRUE(s.active("CamBtn"));  // the view can be changed again
         // The machine buttons stay hidden until a mission shows them, except the cutter in level 5.
         EXPECT_EQ(s.rendered("cut1"), c.level == 5);
         EXPECT_FALSE(s.rendered("dri"));
@@ -130,7 +132,7 @@ TEST(GameOver, TheCountdownRunningOutShowsTheDialogOnce) {
     // Expired again (a stray write): the dialog is shown at most once per scene.
     s.gm().b_IsGameOver = true;
     s.frames(5);
-    EXPECT_EQ(countLines(s, "info:  here Timescale=0"), 1u);
+    EXPECT_EQ(countLines(s, "debug:  here Timescale=0"), 1u);
 }
 
 TEST(GameOver, HidesTheHudOfItsLevelAndStopsTheWinZone) {
