@@ -186,7 +186,8 @@ private:
     void leaveThroughLoadingScreen(int scene);
 
     bool m_reportedNoDrillBit = false;
-    /// The level-end cutscene runs: the level is won, and a game over meanwhile changes nothing.
+    /// The level-end cutscene runs: the level is won, a game over meanwhile changes nothing, and its timer, not
+    /// the zone that ended the level, opens the level-complete dialog.
     bool m_cutscenePlaying = false;
     /// A rewarded video was asked for in the offer now open and has not paid out: the only time a reward counts.
     bool m_rewardPending = false;

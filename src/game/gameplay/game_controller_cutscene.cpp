@@ -105,6 +105,7 @@ rw::Routine GameController::DialogTimer() {
     const int level = GameManager::Instance().i_CurrentLevel;
     if (level < 1 || level > 8) co_return;
     co_await rw::waitSeconds(level == 4 ? 6 : 4);
+    m_cutscenePlaying = false;
     GameManager& gm = GameManager::Instance();
     setActive(gm.*cameraOffAfter(level), false, "the cutscene camera");
     if (level == 5 || level == 7 || level == 8) {
@@ -113,7 +114,6 @@ rw::Routine GameController::DialogTimer() {
             if (auto* body = released->getComponent<rw::Rigidbody>()) body->setKinematic(false);
         }
     }
-    m_cutscenePlaying = false;
     ShowLevelCompleteDialog();
 }
 

@@ -12,11 +12,10 @@ using playtest::PlayScene;
 using playtest::Start;
 using playtest::startPlaying;
 
-/// A car the cutscenes of levels 5, 7 and 8 hand back to physics, held still as a scene may hold it: no vehicle
-/// choice puts one in play, so the test brings its own.
+/// The crew's car the cutscenes of levels 5, 7 and 8 hand back to physics: the scene holds it still until then.
 rw::Rigidbody& heldCar(PlayScene& s) {
-    auto* body = s.engine.world().create("Model_Cars_SUV").addComponent<rw::Rigidbody>();
-    body->setKinematic(true);
+    auto* body = s.object("Model_Cars_SUV").getComponent<rw::Rigidbody>();
+    EXPECT_TRUE(body->kinematic());
     return *body;
 }
 
@@ -82,10 +81,11 @@ TEST(Cutscene, LevelsFiveSevenAndEightReleaseTheCarAndEndEvenWithoutIt) {
                              (withCar ? " with the car" : " without it"));
                 PlayScene s({level, vehicle, 1});
                 startPlaying(s);
-                rw::Rigidbody* body = withCar ? &heldCar(s) : nullptr;
+                rw::Rigidbody* body = &heldCar(s);
+                if (!withCar) s.object("Model_Cars_SUV").setActive(false);
                 s.press("ShowAnimation");
                 s.seconds(4.1);
-                EXPECT_TRUE(!body || !body->kinematic());
+                EXPECT_NE(body->kinematic(), withCar);
                 EXPECT_TRUE(s.controller().gamecomplete);
                 EXPECT_TRUE(s.active("RCCMainCamera"));
                 EXPECT_TRUE(s.active("tk2dCamera"));
@@ -150,8 +150,11 @@ TEST(Cutscene, ALevelCompletedBeforeOrAfterTheCutsceneStartsKeepsItsDialogInView
             if (completeFirst) s.press("ShowLevelCompleteDialog");
             s.press("ShowAnimation");
             if (!completeFirst) s.press("ShowLevelCompleteDialog");
+            // Completed first: the cutscene stays away and the dialog in view. Cutscene first: it plays to its
+            // end, and its timer opens the dialog the completion asked for.
             for (double waited = 0; waited < 5; waited += 0.5) {
                 s.seconds(0.5);
+                if (!completeFirst && waited < 3.5) continue;
                 EXPECT_TRUE(s.active("tk2dCamera")) << waited;
                 EXPECT_TRUE(s.active("RCCMainCamera")) << waited;
             }

@@ -132,7 +132,7 @@ TEST(GameOver, TheCountdownRunningOutShowsTheDialogOnce) {
     // Expired again (a stray write): the dialog is shown at most once per scene.
     s.gm().b_IsGameOver = true;
     s.frames(5);
-    EXPECT_EQ(countLines(s, "info:  here Timescale=0"), 1u);
+    EXPECT_EQ(countLines(s, "debug:  here Timescale=0"), 1u);
 }
 
 TEST(GameOver, HidesTheHudOfItsLevelAndStopsTheWinZone) {
@@ -146,9 +146,9 @@ TEST(GameOver, HidesTheHudOfItsLevelAndStopsTheWinZone) {
     };
     for (const Case& c : {Case{2, 1, "dri", 0}, Case{5, 5, "cut1", 0}, Case{6, 6, "dumb", 0}, Case{7, 7, "dri", 5}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        winSpeed = 5;
         PlayScene s({c.level, 1, 1});
         startPlaying(s);
+        winSpeed = 5;  // after the scene's win zone has started, which sets its own rate
         HudControls::show(s.engine.world(), c.tool, "test");
         s.press("ShowGameOverDialog");
         EXPECT_TRUE(s.markerHidden(c.marker));
