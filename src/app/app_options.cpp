@@ -55,8 +55,8 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to this path");
-    cli.add_option("--width", o.width, "Window or picture width in pixels")->check(CLI::Range(16, 8192));
-    cli.add_option("--height", o.height, "Window or picture height in pixels")->check(CLI::Range(16, 8192));
+    CLI::Option* widthOption = cli.add_option("--width", o.width, "Window or picture width in pixels")->check(CLI::Range(16, 8192));
+    CLI::Option* heightOption = cli.add_option("--height", o.height, "Window or picture height in pixels")->check(CLI::Range(16, 8192));
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key at exit, sorted, 'key = value' a line");
     cli.add_flag("--dump-state", o.dumpState, "Print the game state at exit");
     cli.add_flag("--check-scenes", o.checkScenes, "Check every scene file against what its components expect");
@@ -119,6 +119,7 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
         if (!path->empty())
             if (const std::string why = unwritablePath(*path); !why.empty())
                 return refuse(std::string(name) + ": " + *path + ": " + why);
+    o.sizeAsked = widthOption->count() > 0 || heightOption->count() > 0;
     result.options = o;
     return result;
 }

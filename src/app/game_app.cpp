@@ -6,17 +6,20 @@
 
 #include "app/engine_setup.hpp"
 #include "app/autoplay.hpp"
+#include "app/game_icon.hpp"
 #include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
 #include "app/quit_signal.hpp"
 #include "app/screen_bridge.hpp"
 #include "app/state_dump.hpp"
 #include "app/video_loop.hpp"
+#include "app/window_settings.hpp"
 #include "game/ads/ads_setup.hpp"
 #include "game/frontend/link_settings.hpp"
 #include "game/frontend/menu_scenes.hpp"
 #include "game/state/game_manager.hpp"
 #include "platform/ads/sandbox_ads.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -152,6 +155,17 @@ int runGame(const AppOptions& o) {
     vo.screenshotPath = o.screenshot;
     vo.width = o.width;
     vo.height = o.height;
+    if (!o.headless) {
+        vo.title = "Roadwright";
+        vo.appId = RW_APP_ID;
+        vo.iconSize = 64;
+        vo.icon = gameIcon().rasterise(vo.iconSize);
+        useWindowSettings(WindowSettings::pathFor(o.dataDir), o.sizeAsked, vo);
+        vo.onMinimised = [&engine, &o](bool minimised) {
+            // nobody listens to a minimised game; the sound comes back as the player left it
+            if (auto* audio = engine.system<rw::AudioSystem>()) audio->setMuted(minimised || o.mute);
+        };
+    }
     ScreenBridge screen;
     InputRecorder recorder;
     int status = 0;
@@ -159,6 +173,8 @@ int runGame(const AppOptions& o) {
     const auto wallStart = std::chrono::steady_clock::now();
     vo.perFrame = [&](rw::VideoFrame& f) {
         ++frames;
+        // A bot or a script plays, not the person at the desktop: moving the focus away must not pause its run.
+        if (autoplay || script) f.input.focusLost = false;
         rw::SandboxAds* sdk = engine.system<rw::SandboxAds>();
         if (autoplay && sdk && sdk->capturesInput()) {
             sdk->pressClose();  // the bot waits out a full-screen ad and closes it, as a player would

@@ -6,7 +6,7 @@
 /// finger would, and only while that button is there to press (active, shown, enabled and, where the 2D screen
 /// routes presses, not covered by anything drawn over it): the arm ("raise" and "lower" both work the arm
 /// button "down"), "drill" "dri", "cut" "cut1", "swing" "left", "tip" "dumb", "pause" "PauseBtn" and "camera"
-/// "CamBtn".
+/// "CamBtn". The window losing the focus presses "PauseBtn" too.
 class HudKeys : public rw::Component {
     RW_COMPONENT(HudKeys)
 

@@ -39,6 +39,7 @@
 #include "platform/tween/tween_runner.hpp"
 #include "platform/ui/register_ui_components.hpp"
 #include "platform/ui/ui_painter.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/vehicle/vehicle_components.hpp"
 
 namespace playtest {
@@ -54,6 +55,7 @@ inline void setUpPlayEngine(rw::Engine& engine, bool screen) {
     rw::registerRenderComponents(engine.types());
     rw::registerPhysicsComponents(engine.types());
     rw::registerVehicleComponents(engine.types());
+    rw::registerAudioComponents(engine.types());
     registerGameplayComponents(engine.types());
     registerMissionComponents(engine.types());
     engine.types().add<Loading>();
