@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -14,6 +13,8 @@
 #include "game/gameplay/camera_rig.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/printable.hpp"
+#include "platform/core/text_file.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/sprites/sprite.hpp"
@@ -25,19 +26,36 @@ namespace {
 
 /// A value of a step line: text, or a map of values in the order written.
 struct Value {
+    struct Entry;
     bool isMap = false;
     std::string text;
-    std::vector<std::pair<std::string, Value>> map;
-    const Value* get(const std::string& key) const {
-        for (const auto& [k, v] : map)
-            if (k == key) return &v;
-        return nullptr;
-    }
+    // Entries are declared apart: a std::pair of a type still being defined does not compile everywhere,
+    // a vector of one does.
+    std::vector<Entry> map;
+    const Value* get(const std::string& key) const;
 };
+
+struct Value::Entry {
+    std::string key;
+    Value value;
+};
+
+const Value* Value::get(const std::string& key) const {
+    for (const Entry& e : map)
+        if (e.key == key) return &e.value;
+    return nullptr;
+}
 
 struct LineError {
     std::string message;
 };
+
+// Far beyond any script of ours, near enough that a hostile file cannot run the reader out of stack or the
+// player out of memory.
+constexpr int kMaxNesting = 16;
+constexpr size_t kMaxScriptBytes = 16 << 20;
+constexpr size_t kMaxSteps = 1'000'000;
+constexpr double kMaxSeconds = 24 * 60 * 60;
 
 /// Reads one line's flow YAML: plain or quoted scalars and {key: value, ...} maps, nested.
 class LineReader {
@@ -82,12 +100,14 @@ public:
         return out;
     }
 
-    Value value(bool inMap) {
+    Value value(bool inMap, int depth = 0) {
         Value v;
         if (peek() != '{') {
             v.text = scalar(inMap, false);
             return v;
         }
+        if (depth == kMaxNesting)
+            throw LineError{"maps nested deeper than " + std::to_string(kMaxNesting) + " levels"};
         ++m_pos;
         v.isMap = true;
         if (peek() == '}') {
@@ -97,9 +117,9 @@ public:
         for (;;) {
             std::string k = scalar(true, true);
             expect(':');
-            for (const auto& [seen, unused] : v.map)
-                if (seen == k) throw LineError{"'" + k + "' is given twice"};
-            v.map.emplace_back(std::move(k), value(true));
+            for (const Value::Entry& seen : v.map)
+                if (seen.key == k) throw LineError{"'" + k + "' is given twice"};
+            v.map.push_back(Value::Entry{std::move(k), value(true, depth + 1)});
             if (peek() == ',') {
                 ++m_pos;
                 continue;
@@ -140,6 +160,8 @@ double number(const Value& v, const std::string& what) {
 double seconds(const Value& v, const std::string& what) {
     const double s = number(v, what);
     if (s < 0) throw LineError{what + ": seconds cannot be negative (" + v.text + ")"};
+    // A longer wait would never end in any run anyone waits for.
+    if (s > kMaxSeconds) throw LineError{what + ": " + v.text + " s is longer than a day (86400 s)"};
     return s;
 }
 
@@ -154,17 +176,17 @@ const std::string& text(const Value& v, const std::string& what) {
 }
 
 void onlyKeys(const Value& v, const std::string& step, std::initializer_list<const char*> allowed) {
-    for (const auto& [k, unused] : v.map) {
+    for (const Value::Entry& e : v.map) {
         bool ok = false;
-        for (const char* a : allowed) ok = ok || k == a;
-        if (!ok) throw LineError{step + ": unknown key '" + k + "'"};
+        for (const char* a : allowed) ok = ok || e.key == a;
+        if (!ok) throw LineError{step + ": unknown key '" + e.key + "'"};
     }
 }
 
 StateLines fieldsOf(const Value& v, const std::string& step) {
     if (!v.isMap || v.map.empty()) throw LineError{step + ": expected {FIELD: VALUE, ...}"};
     StateLines out;
-    for (const auto& [k, value] : v.map) out.emplace_back(k, text(value, step + " " + k));
+    for (const Value::Entry& e : v.map) out.emplace_back(e.key, text(e.value, step + " " + e.key));
     return out;
 }
 
@@ -244,14 +266,12 @@ ScriptStep makeStep(const std::string& kind, const Value& v) {
 }  // namespace
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::optional<std::string> text = rw::readTextFile(path, kMaxScriptBytes, error);
+    if (!text) {
+        error = rw::printable(error);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    return parse(*text, path, error);
 }
 
 std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& file, std::string& error) {
@@ -269,11 +289,13 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
             r.expect(':');
             const Value value = r.value(false);
             if (!r.atEnd()) throw LineError{"unexpected text after the step" + r.found()};
+            if (script.m_steps.size() == kMaxSteps)
+                throw LineError{"more than " + std::to_string(kMaxSteps) + " steps"};
             ScriptStep step = makeStep(kind, value);
             step.line = number;
             script.m_steps.push_back(std::move(step));
         } catch (const LineError& e) {
-            error = file + ":" + std::to_string(number) + ": " + e.message;
+            error = rw::printable(file + ":" + std::to_string(number) + ": " + e.message);
             return std::nullopt;
         }
     }

@@ -49,12 +49,12 @@ void GameController::hideToolButtons(int level) {
 }
 
 void GameController::EnableTimeScale() {
-    rw::log::info(" here Timescale=0");
+    rw::log::debug(" here Timescale=0");
     engine().time().timeScale = 0;
 }
 
 void GameController::DisableTimeScale() {
-    rw::log::info(" here Timescale=1");
+    rw::log::debug(" here Timescale=1");
     engine().time().timeScale = 1;
 }
 
@@ -102,11 +102,14 @@ void GameController::ResumeBtnUp() {
     gm.b_IsDialogOpened = false;
     camController();
     showPauseButton();
+    // Pause put the camera button away; play without it would keep the one view for the rest of the level.
+    setActive(cambtn, true, "cambtn");
     slideDialog(kPauseDialog, 10, nullptr);
     DisableTimeScale();
 }
 
 void GameController::ShowGameOverDialog() {
+    if (m_cutscenePlaying) return;
     rw::World& w = world();
     GameManager& gm = GameManager::Instance();
     const int level = gm.i_CurrentLevel;
@@ -135,6 +138,9 @@ void GameController::ShowLevelCompleteDialog() {
     // Load counts, stage zones and the cutscene timer may all report the end again: a repeat would freeze
     // the next-level overlay or the loading screen, store the unlock twice and ask for another advert.
     if (gamecomplete) return;
+    // The final zones are heard by the vehicle's stage handler as well as its end-of-level handler: the first
+    // starts the cutscene, the second would otherwise open the dialog over it at once.
+    if (m_cutscenePlaying) return;
     rw::World& w = world();
     GameManager& gm = GameManager::Instance();
     const int level = gm.i_CurrentLevel;
@@ -204,11 +210,11 @@ void GameController::NextBtnActive() {
         return;
     }
     if (level <= 6) {
-        rw::log::info("{}", level);
+        rw::log::debug("{}", level);
         gm.b = 1;
         gm.i = 1;
     } else {
-        rw::log::info("7");
+        rw::log::debug("7");
     }
     engine().scenes().loadScene(kPlayScene);
     ShowNewLevelInstructions();
@@ -233,7 +239,7 @@ void GameController::ShowNewLevelInstructions() {
     if (tweens && panel)
         tweens->moveTo(*panel, {{"position", rw::Vec3(0, 0, 99.7f)}, {"easeType", "easeOutQuad"}, {"time", 0.f},
                                 {"islocal", true}});
-    rw::log::info("Here We Go");
+    rw::log::debug("Here We Go");
 }
 
 void GameController::leaveThroughLoadingScreen(int scene) {
@@ -258,12 +264,12 @@ void GameController::ReplayBtnUp() {
         gm.i = 1;
     };
     if (gm.bus_Number >= 1 && gm.bus_Number <= 4) {
-        rw::log::info("{}", gm.bus_Number);
+        rw::log::debug("{}", gm.bus_Number);
         reset();
     }
     const int level = gm.i_CurrentLevel;
     if (level == 5 || level == 7 || level == 8) {
-        rw::log::info("{}", level);
+        rw::log::debug("{}", level);
         reset();
     }
     CameraRig::setCameraEnabled(world().get(NGUICamera), false, kWho);

@@ -13,6 +13,7 @@
 #include "game/state/state_components.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/store/key_value_store.hpp"
+#include "support/log_capture.hpp"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST(BoolPrefs, OnlyAStoredOneReadsTrue) {
         {"int 2", [](rw::KeyValueStore& s) { s.setInt("flag", 2); }, false, false},
         {"int -1", [](rw::KeyValueStore& s) { s.setInt("flag", -1); }, false, false},
         {"float 1.0", [](rw::KeyValueStore& s) { s.setFloat("flag", 1.0f); }, false, false},
-        {"string \"1\"", [](rw::KeyValueStore& s) { s.setString("flag", "1"); }, false, false},
+        {"string \"1\"", [](rw::KeyValueStore& s) { s.setString("flag", "1"); }, true, true},  // read as its number
+        {"string \"yes\"", [](rw::KeyValueStore& s) { s.setString("flag", "yes"); }, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -105,11 +107,14 @@ TEST(LockInApps, FirstRunLocksLevelsTwoToEightAndLaterRunsChangeNothing) {
 }
 
 TEST(LockInApps, WithoutAStoreItWritesNothingAndPlayGoesOn) {
+    rw::test::LogCapture log;
     rw::Engine engine;
     engine.world().create("Locks").addComponent<LockInApps>();
     engine.frame(0.016f);
     engine.frame(0.016f);
-    SUCCEED();
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"error: LockInApps: no preference store; the first-run level locks are not written"})
+        << "said once, not once a frame";
 }
 
 TEST(LockInApps, SceneFilesFindItByName) {
