@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    const rw::VectorPicture icon = app::gameIcon();
+    const rw::SvgPicture icon = app::gameIcon();
     std::ofstream svg(dir + "/roadwright.svg", std::ios::binary);
     svg << icon.svg(256);
     if (!svg.flush()) {

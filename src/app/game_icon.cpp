@@ -4,8 +4,8 @@ namespace app {
 
 using rw::Vec2;
 
-rw::VectorPicture gameIcon() {
-    rw::VectorPicture p(256);
+rw::SvgPicture gameIcon() {
+    rw::SvgPicture p(256);
     // The tile: green country under a sky that fades into the horizon haze.
     p.roundedRect(Vec2(8, 8), Vec2(240, 240), 44, 44, 0x4f9a3cff);
     p.roundedRect(Vec2(8, 8), Vec2(240, 124), 44, 0, 0x4da6e0ff);

@@ -52,6 +52,9 @@ public:
     bool listenerPaused() const { return m_listenerPaused; }
     /// Spatial sources are panned and attenuated from here; without a pose they play unplaced, centred.
     void setListenerPose(const ListenerPose& pose);
+    /// A listener's pose for this frame: the highest priority offered wins at the frame's end, and with none
+    /// offered the last pose stays.
+    void offerListenerPose(const ListenerPose& pose, int priority);
     const ListenerPose* listenerPose() const { return m_hasPose ? &m_pose : nullptr; }
     /// Silences the output without touching any source, group or listener setting.
     void setMuted(bool muted);
@@ -95,6 +98,9 @@ private:
     bool m_reportedFull = false;
     ListenerPose m_pose;
     bool m_hasPose = false;
+    ListenerPose m_offered;
+    int m_offeredPriority = 0;
+    bool m_hasOffer = false;
     uint64_t m_reportedUnderruns = 0;
     std::unique_ptr<AudioDevice> m_device;  // last, so it stops pulling before the mixer goes
 };

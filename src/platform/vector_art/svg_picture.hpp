@@ -12,10 +12,10 @@ namespace rw {
 /// 0xRRGGBBAA
 using Rgba = uint32_t;
 
-class VectorPicture {
+class SvgPicture {
 public:
     /// Coordinates run from (0, 0) at the top left to (viewSize, viewSize).
-    explicit VectorPicture(float viewSize) : m_viewSize(viewSize) {}
+    explicit SvgPicture(float viewSize) : m_viewSize(viewSize) {}
 
     /// A polygon filled by the even-odd rule; later shapes cover earlier ones.
     void polygon(std::vector<Vec2> points, Rgba colour);

@@ -1,4 +1,4 @@
-#include "platform/vector_art/vector_picture.hpp"
+#include "platform/vector_art/svg_picture.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -31,14 +31,14 @@ std::string opacity(Rgba c) {
 }
 }  // namespace
 
-void VectorPicture::polygon(std::vector<Vec2> points, Rgba colour) {
+void SvgPicture::polygon(std::vector<Vec2> points, Rgba colour) {
     Shape s;
     s.points = std::move(points);
     s.colour = colour;
     m_shapes.push_back(std::move(s));
 }
 
-void VectorPicture::circle(Vec2 centre, float radius, Rgba colour) {
+void SvgPicture::circle(Vec2 centre, float radius, Rgba colour) {
     Shape s;
     s.centre = centre;
     s.radius = radius;
@@ -46,7 +46,7 @@ void VectorPicture::circle(Vec2 centre, float radius, Rgba colour) {
     m_shapes.push_back(std::move(s));
 }
 
-void VectorPicture::roundedRect(Vec2 topLeft, Vec2 size, float top, float bottom, Rgba colour) {
+void SvgPicture::roundedRect(Vec2 topLeft, Vec2 size, float top, float bottom, Rgba colour) {
     // Each corner's arc as a quarter of 12 steps: finer than a pixel at 256 px.
     std::vector<Vec2> points;
     const Vec2 corners[4] = {topLeft + Vec2(size.x, 0), topLeft + size, topLeft + Vec2(0, size.y), topLeft};
@@ -68,7 +68,7 @@ void VectorPicture::roundedRect(Vec2 topLeft, Vec2 size, float top, float bottom
     polygon(std::move(points), colour);
 }
 
-bool VectorPicture::Shape::covers(Vec2 p) const {
+bool SvgPicture::Shape::covers(Vec2 p) const {
     if (points.empty()) {
         const Vec2 d = p - centre;
         return d.x * d.x + d.y * d.y <= radius * radius;
@@ -81,7 +81,7 @@ bool VectorPicture::Shape::covers(Vec2 p) const {
     return inside;
 }
 
-std::string VectorPicture::svg(int pixels) const {
+std::string SvgPicture::svg(int pixels) const {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       std::to_string(pixels) + "\" height=\"" + std::to_string(pixels) + "\" viewBox=\"0 0 " +
                       number(m_viewSize) + " " + number(m_viewSize) + "\">\n";
@@ -99,7 +99,7 @@ std::string VectorPicture::svg(int pixels) const {
     return out + "</svg>\n";
 }
 
-std::vector<uint8_t> VectorPicture::rasterise(int pixels) const {
+std::vector<uint8_t> SvgPicture::rasterise(int pixels) const {
     std::vector<uint8_t> rgba(size_t(pixels) * size_t(pixels) * 4, 0);
     const float scale = m_viewSize / float(pixels);
     for (int y = 0; y < pixels; ++y) {
