@@ -54,6 +54,7 @@ int runGame(const AppOptions& o) {
     rw::log::setLevel(o.logLevel);
 
     const std::string contentRoot = rw::findContentRoot();
+    rw::log::debug("content folder: {}", contentRoot);
     std::vector<rw::SceneEntry> buildList;
     try {
         buildList = rw::readBuildList(rw::buildListPath(contentRoot));
