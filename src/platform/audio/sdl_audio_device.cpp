@@ -74,7 +74,8 @@ public:
 
 private:
     void mixLoop(Mixer& mixer) {
-        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);  // refused without the rights: we still run
+        // As urgent as the device's own thread: refused without the rights, and it still runs.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
         while (m_running.load(std::memory_order_acquire)) {
             m_ahead->topUp(mixer);
             std::this_thread::sleep_for(m_wake);
