@@ -42,13 +42,12 @@ void installQuitOnSignal() {
     if (g_wakePipe[0] >= 0) return;
     if (pipe(g_wakePipe) != 0) g_wakePipe[0] = g_wakePipe[1] = -1;
     if (g_wakePipe[0] >= 0) {
-        // The watchdog must never take the signal itself: a main thread asleep in a long frame would then miss
-        // the second signal that ends it at once.
-        sigset_t quitSignals, previous;
-        sigemptyset(&quitSignals);
-        sigaddset(&quitSignals, SIGTERM);
-        sigaddset(&quitSignals, SIGINT);
-        pthread_sigmask(SIG_BLOCK, &quitSignals, &previous);
+        // The watchdog never takes the signals itself, so a thread waiting in a system call still sees them.
+        sigset_t quit, previous;
+        sigemptyset(&quit);
+        sigaddset(&quit, SIGTERM);
+        sigaddset(&quit, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &quit, &previous);
         std::thread(watchdog).detach();
         pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     }

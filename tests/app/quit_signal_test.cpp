@@ -39,7 +39,7 @@ Ended runChild(Loop loop, int signal, int signals) {
             }
         }
     }
-    close(ready[1]);  // so a child that died early reads as the end of the pipe, not a wait without end
+    close(ready[1]);  // a child that dies early ends the reads below instead of leaving them waiting
     char byte = 0;
     (void)!read(ready[0], &byte, 1);
     const auto sent = std::chrono::steady_clock::now();

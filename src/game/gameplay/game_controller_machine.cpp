@@ -62,7 +62,7 @@ void GameController::cut() {
 void GameController::dumb1() {
     GameManager& gm = GameManager::Instance();
     if (gm.i_CurrentLevel != 6) return;
-    if (!gm.dum) rw::log::info("1111");
+    if (!gm.dum) rw::log::debug("1111");
     gm.dum = !gm.dum;
     turnPart("truckbody1", "x", gm.dum ? -120.f : -90.f, 0.1f, nullptr);
 }
@@ -90,7 +90,7 @@ void GameController::left1() {
 void GameController::drill() {
     if (!drilldown) {
         drilldown = true;
-        rw::log::info("enter");
+        rw::log::debug("enter");
     } else {
         drilldown = false;
     }
@@ -104,7 +104,7 @@ void GameController::update() {
     GameManager& gm = GameManager::Instance();
     if (drilldown) {
         gm.drill = !gm.drill;
-        if (gm.drill) rw::log::info("aye");
+        if (gm.drill) rw::log::debug("aye");
         speed1 = gm.drill ? 1000.f : 0.f;
         // Reported once per scene: a missing bit would otherwise fill the log every frame.
         rw::GameObject* bit = world().find("drill");

@@ -90,13 +90,13 @@ void mixing::wait1() {
             tweens->moveTo(*sand, {{"y", 3.65f}, {"time", 10}, {"isLocal", true}});
         }
     invoke("wait", 6);
-    rw::log::info("anim 2 is over");
+    rw::log::debug("anim 2 is over");
 }
 
 void mixing::wait2() {
     rw::World& w = world();
     SceneLookup::setActive(w, mixin1, true, "mixin1", kWho);
-    rw::log::info("anim 3 is over");
+    rw::log::debug("anim 3 is over");
     if (rw::GameObject* sand = SceneLookup::find(w, "Sand 3D Model (12)", kWho))
         if (rw::TweenRunner* tweens = engine().system<rw::TweenRunner>()) {
             machine_sounds::fit(*sand);

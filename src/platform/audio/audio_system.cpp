@@ -13,6 +13,7 @@
 namespace rw {
 
 AudioSystem::AudioSystem(AudioSettings settings) {
+    m_clips.setSilent(!settings.synthesise);
     if (settings.useDevice) {
         std::string whyNot;
         m_device = AudioDevice::open(settings.sampleRate, settings.bufferFrames, whyNot);
