@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -14,6 +13,8 @@
 #include "game/gameplay/camera_rig.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/printable.hpp"
+#include "platform/core/text_file.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/sprites/sprite.hpp"
@@ -48,6 +49,13 @@ const Value* Value::get(const std::string& key) const {
 struct LineError {
     std::string message;
 };
+
+// Far beyond any script of ours, near enough that a hostile file cannot run the reader out of stack or the
+// player out of memory.
+constexpr int kMaxNesting = 16;
+constexpr size_t kMaxScriptBytes = 16 << 20;
+constexpr size_t kMaxSteps = 1'000'000;
+constexpr double kMaxSeconds = 24 * 60 * 60;
 
 /// Reads one line's flow YAML: plain or quoted scalars and {key: value, ...} maps, nested.
 class LineReader {
@@ -92,12 +100,14 @@ public:
         return out;
     }
 
-    Value value(bool inMap) {
+    Value value(bool inMap, int depth = 0) {
         Value v;
         if (peek() != '{') {
             v.text = scalar(inMap, false);
             return v;
         }
+        if (depth == kMaxNesting)
+            throw LineError{"maps nested deeper than " + std::to_string(kMaxNesting) + " levels"};
         ++m_pos;
         v.isMap = true;
         if (peek() == '}') {
@@ -109,7 +119,7 @@ public:
             expect(':');
             for (const Value::Entry& seen : v.map)
                 if (seen.key == k) throw LineError{"'" + k + "' is given twice"};
-            v.map.push_back(Value::Entry{std::move(k), value(true)});
+            v.map.push_back(Value::Entry{std::move(k), value(true, depth + 1)});
             if (peek() == ',') {
                 ++m_pos;
                 continue;
@@ -150,6 +160,8 @@ double number(const Value& v, const std::string& what) {
 double seconds(const Value& v, const std::string& what) {
     const double s = number(v, what);
     if (s < 0) throw LineError{what + ": seconds cannot be negative (" + v.text + ")"};
+    // A longer wait would never end in any run anyone waits for.
+    if (s > kMaxSeconds) throw LineError{what + ": " + v.text + " s is longer than a day (86400 s)"};
     return s;
 }
 
@@ -254,14 +266,12 @@ ScriptStep makeStep(const std::string& kind, const Value& v) {
 }  // namespace
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::optional<std::string> text = rw::readTextFile(path, kMaxScriptBytes, error);
+    if (!text) {
+        error = rw::printable(error);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    return parse(*text, path, error);
 }
 
 std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& file, std::string& error) {
@@ -279,11 +289,13 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
             r.expect(':');
             const Value value = r.value(false);
             if (!r.atEnd()) throw LineError{"unexpected text after the step" + r.found()};
+            if (script.m_steps.size() == kMaxSteps)
+                throw LineError{"more than " + std::to_string(kMaxSteps) + " steps"};
             ScriptStep step = makeStep(kind, value);
             step.line = number;
             script.m_steps.push_back(std::move(step));
         } catch (const LineError& e) {
-            error = file + ":" + std::to_string(number) + ": " + e.message;
+            error = rw::printable(file + ":" + std::to_string(number) + ": " + e.message);
             return std::nullopt;
         }
     }

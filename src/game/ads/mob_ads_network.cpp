@@ -94,7 +94,7 @@ void MobAdsNetwork::start() {
         if (PackageName.empty())
             rw::log::error("Enter a valid package name in inspector view!");
         else
-            rw::log::info("Package Name IS :{}", PackageName);
+            rw::log::debug("Package Name IS :{}", PackageName);
     }
     interstitialCounter = 0;
     if (rw::GameObject* panel = world().get(adNativePanel)) panel->setActive(false);
@@ -210,7 +210,7 @@ void MobAdsNetwork::HideCustomBanner() {
 }
 
 void MobAdsNetwork::HandleAdLoaded() {
-    rw::log::info("HandleAdLoaded event received");
+    rw::log::debug("HandleAdLoaded event received");
     if (statusOfBanner == BannerStatus::Hide)
         HideBanner();
     else
@@ -218,14 +218,14 @@ void MobAdsNetwork::HandleAdLoaded() {
 }
 
 void MobAdsNetwork::HandleAdFailedToLoad(const rw::AdError& error) {
-    rw::log::info("HandleFailedToReceiveAd event received with message: {}", error.message);
+    rw::log::debug("HandleFailedToReceiveAd event received with message: {}", error.message);
 }
 
-void MobAdsNetwork::HandleAdOpened() { rw::log::info("HandleAdOpened event received"); }
-void MobAdsNetwork::HandleAdClosed() { rw::log::info("HandleAdClosed event received"); }
+void MobAdsNetwork::HandleAdOpened() { rw::log::debug("HandleAdOpened event received"); }
+void MobAdsNetwork::HandleAdClosed() { rw::log::debug("HandleAdClosed event received"); }
 
 void MobAdsNetwork::HandleCustomAdLoaded() {
-    rw::log::info("HandleAdLoaded event received");
+    rw::log::debug("HandleAdLoaded event received");
     if (statusOfCustomBanner == BannerStatus::Hide)
         HideCustomBanner();
     else
@@ -233,11 +233,11 @@ void MobAdsNetwork::HandleCustomAdLoaded() {
 }
 
 void MobAdsNetwork::HandleCustomAdFailedToLoad(const rw::AdError& error) {
-    rw::log::info("HandleFailedToReceiveAd event received with message: {}", error.message);
+    rw::log::debug("HandleFailedToReceiveAd event received with message: {}", error.message);
 }
 
-void MobAdsNetwork::HandleCustomAdOpened() { rw::log::info("HandleAdOpened event received"); }
-void MobAdsNetwork::HandleCustomAdClosed() { rw::log::info("HandleAdClosed event received"); }
+void MobAdsNetwork::HandleCustomAdOpened() { rw::log::debug("HandleAdOpened event received"); }
+void MobAdsNetwork::HandleCustomAdClosed() { rw::log::debug("HandleAdClosed event received"); }
 
 std::string MobAdsNetwork::storeAddress() const {
     const AdUnitSettings* settings = engine().service<AdUnitSettings>();

@@ -34,7 +34,7 @@ void MobAdsNetwork::LoadAppOpenAd() {
 
 void MobAdsNetwork::OnAppOpenAdLoaded(std::shared_ptr<rw::AppOpenAd> ad, const std::optional<rw::AdError>& error) {
     if (error || !ad) {
-        rw::log::info("Failed to load the ad. (reason: {})", error ? error->message : std::string("no ad"));
+        rw::log::debug("Failed to load the ad. (reason: {})", error ? error->message : std::string("no ad"));
         return;
     }
     OpenAppAd = std::move(ad);
@@ -55,21 +55,21 @@ void MobAdsNetwork::ShowAppOpenAd() {
 }
 
 void MobAdsNetwork::HandleAppOpenDismissed() {
-    rw::log::info("Closed app open ad");
+    rw::log::debug("Closed app open ad");
     isShowingAd = false;
     LoadAppOpenAd();
 }
 
 void MobAdsNetwork::HandleAppOpenFailedToPresent(const rw::AdError& error) {
-    rw::log::info("Failed to present the ad (reason: {})", error.message);
+    rw::log::debug("Failed to present the ad (reason: {})", error.message);
 }
 
 void MobAdsNetwork::HandleAppOpenPresented() {
-    rw::log::info("Displayed app open ad");
+    rw::log::debug("Displayed app open ad");
     isShowingAd = true;
 }
 
-void MobAdsNetwork::HandleAppOpenImpression() { rw::log::info("Recorded ad impression"); }
+void MobAdsNetwork::HandleAppOpenImpression() { rw::log::debug("Recorded ad impression"); }
 
 void MobAdsNetwork::RequestNativeAd() {
     rw::SandboxAds* ads = sdk();
@@ -81,13 +81,13 @@ void MobAdsNetwork::RequestNativeAd() {
 }
 
 void MobAdsNetwork::HandleNativeAdLoaded(std::shared_ptr<rw::NativeAd> ad) {
-    rw::log::info("Native ad loaded.");
+    rw::log::debug("Native ad loaded.");
     nativeAd = std::move(ad);
     nativeAdLoaded = true;
 }
 
 void MobAdsNetwork::HandleNativeAdFailedToLoad(const rw::AdError& error) {
-    rw::log::info("Native ad failed to load: {}", error.message);
+    rw::log::debug("Native ad failed to load: {}", error.message);
     // Asking again at once would spin for ever on a network that never fills: one retry waits at a time.
     if (networkReachable() && initialized && !m_nativeRetryPending) {
         m_nativeRetryPending = true;

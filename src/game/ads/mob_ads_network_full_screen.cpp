@@ -37,12 +37,12 @@ void MobAdsNetwork::ShowInterstitial() {
 }
 
 void MobAdsNetwork::HandleInterstitialLoaded() {
-    rw::log::info("HandleInterstitialLoaded event received");
+    rw::log::debug("HandleInterstitialLoaded event received");
     if (interstitialCounter == 1 || interstitialCounter == 2) interstitialCounter = 0;
 }
 
 void MobAdsNetwork::HandleInterstitialFailedToLoad(const rw::AdError& error) {
-    rw::log::info("HandleInterstitialFailedToLoad event received with message: {}", error.message);
+    rw::log::debug("HandleInterstitialFailedToLoad event received with message: {}", error.message);
     unregisterInterstitialHandlers();
     interstitialCounter = interstitialCounter == 0 ? 1 : interstitialCounter == 1 ? 2 : 0;
 }
@@ -55,10 +55,10 @@ void MobAdsNetwork::unregisterInterstitialHandlers() {
     interstitial->onClosed = nullptr;
 }
 
-void MobAdsNetwork::HandleInterstitialOpened() { rw::log::info("HandleInterstitialOpened event received"); }
+void MobAdsNetwork::HandleInterstitialOpened() { rw::log::debug("HandleInterstitialOpened event received"); }
 
 void MobAdsNetwork::HandleInterstitialClosed() {
-    rw::log::info("HandleInterstitialClosed event received");
+    rw::log::debug("HandleInterstitialClosed event received");
     unregisterInterstitialHandlers();
     LoadInterstitial();
 }
@@ -85,7 +85,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
     if (networkReachable() && initialized && rewardedAdUsed) {
         const bool existed = rewardedAd != nullptr;
         CreateAndLoadRewardedAd();
-        if (existed) rw::log::info("Rewarded ad is not ready yet");
+        if (existed) rw::log::debug("Rewarded ad is not ready yet");
     }
     showFallbackRewardedAd();
 }
@@ -109,12 +109,12 @@ void MobAdsNetwork::ShowRewardedVideo() {
     if (rewardedAd && rewardedAd->isLoaded()) rewardedAd->show();
 }
 
-void MobAdsNetwork::HandleRewardedAdLoaded() { rw::log::info("RewardedAdLoaded event received"); }
-void MobAdsNetwork::HandleRewardedAdOpening() { rw::log::info("RewardedAdOpening event received"); }
+void MobAdsNetwork::HandleRewardedAdLoaded() { rw::log::debug("RewardedAdLoaded event received"); }
+void MobAdsNetwork::HandleRewardedAdOpening() { rw::log::debug("RewardedAdOpening event received"); }
 
 void MobAdsNetwork::HandleRewardedAdFailedToShow(const rw::AdError& error) {
     if (failAction) failAction();
-    rw::log::info("RewardedAdFailedToShow event received with message: {}", error.message);
+    rw::log::debug("RewardedAdFailedToShow event received with message: {}", error.message);
 }
 
 void MobAdsNetwork::OnSuccess(const rw::Reward&) {
@@ -124,7 +124,7 @@ void MobAdsNetwork::OnSuccess(const rw::Reward&) {
 void MobAdsNetwork::HandleRewardedAdClosed() {
     if (rewardedAd) rewardedAd->clearHandlers();
     CreateAndLoadRewardedAd();
-    rw::log::info("RewardedAdClosed event received");
+    rw::log::debug("RewardedAdClosed event received");
 }
 
 void MobAdsNetwork::CreateAndLoadRewardedInterstitialAd() {
@@ -141,7 +141,7 @@ void MobAdsNetwork::CreateAndLoadRewardedInterstitialAd() {
 void MobAdsNetwork::OnRewardedInterstitialLoaded(std::shared_ptr<rw::RewardedInterstitialAd> ad,
                                                  const std::optional<rw::AdError>& error) {
     if (error || !ad) {
-        rw::log::info("Rewarded Interstitial Ad Not Loaded");
+        rw::log::debug("Rewarded Interstitial Ad Not Loaded");
         return;
     }
     rewardedInterstitialAd = std::move(ad);
@@ -156,27 +156,27 @@ void MobAdsNetwork::ShowRewardedInterstitialAd() {
         rewardedInterstitialAd->show(handler(&MobAdsNetwork::UserEarnedRewardCallback));
         return;
     }
-    rw::log::info("Rewarded Interstitial ad is not ready yet");
+    rw::log::debug("Rewarded Interstitial ad is not ready yet");
     CreateAndLoadRewardedInterstitialAd();
 }
 
-void MobAdsNetwork::UserEarnedRewardCallback(const rw::Reward&) { rw::log::info("Reward Interstitial"); }
+void MobAdsNetwork::UserEarnedRewardCallback(const rw::Reward&) { rw::log::debug("Reward Interstitial"); }
 
 void MobAdsNetwork::HandleRewardedInterstitialFailedToPresent(const rw::AdError&) {
-    rw::log::info("Rewarded interstitial ad has failed to present.");
+    rw::log::debug("Rewarded interstitial ad has failed to present.");
     if (rewardedInterstitialAd) rewardedInterstitialAd->clearHandlers();
 }
 
 void MobAdsNetwork::HandleRewardedInterstitialDidPresent() {
-    rw::log::info("Rewarded interstitial ad has presented.");
+    rw::log::debug("Rewarded interstitial ad has presented.");
 }
 
 void MobAdsNetwork::HandleRewardedInterstitialDidDismiss() {
     if (rewardedInterstitialAd) rewardedInterstitialAd->clearHandlers();
     CreateAndLoadRewardedInterstitialAd();
-    rw::log::info("Rewarded interstitial ad has dismissed presentation.");
+    rw::log::debug("Rewarded interstitial ad has dismissed presentation.");
 }
 
 void MobAdsNetwork::HandleRewardedInterstitialPaid(const rw::AdValue&) {
-    rw::log::info("Rewarded interstitial ad has received a paid event.");
+    rw::log::debug("Rewarded interstitial ad has received a paid event.");
 }

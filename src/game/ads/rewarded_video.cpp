@@ -34,16 +34,16 @@ void RewardedVideo::CreateAndLoadRewardedAd() {
     }
     adUnitId = RewardedInterstitialFinal;
     rewardedAd = ads->createRewarded(adUnitId);
-    rewardedAd->onLoaded = [] { rw::log::info("RewardedAdLoaded event received"); };
-    rewardedAd->onOpened = [] { rw::log::info("RewardedAdOpening event received"); };
+    rewardedAd->onLoaded = [] { rw::log::debug("RewardedAdLoaded event received"); };
+    rewardedAd->onOpened = [] { rw::log::debug("RewardedAdOpening event received"); };
     rewardedAd->onFailedToShow = [](const rw::AdError& e) {
-        rw::log::info("RewardedAdFailedToShow event received with message: {}", e.message);
+        rw::log::debug("RewardedAdFailedToShow event received with message: {}", e.message);
     };
     // The scene code is fixed in the scene, so it is taken now: the ad outlives the component that made it.
     static const char* const sceneCodes[] = {"MM", "SS", "LS", "GP"};
     const char* code = sceneCodes[int(activeScene) & 3];
-    rewardedAd->onUserEarnedReward = [code](const rw::Reward&) { rw::log::info("onSuccess: {}", code); };
-    rewardedAd->onClosed = [] { rw::log::info("RewardedAdClosed event received"); };
+    rewardedAd->onUserEarnedReward = [code](const rw::Reward&) { rw::log::debug("onSuccess: {}", code); };
+    rewardedAd->onClosed = [] { rw::log::debug("RewardedAdClosed event received"); };
     rewardedAd->load(CreateAdRequest());
 }
 
@@ -51,5 +51,5 @@ void RewardedVideo::ShowRewardedAd() {
     if (rewardedAd && rewardedAd->isLoaded())
         rewardedAd->show();
     else
-        rw::log::info("Rewarded ad is not ready yet");
+        rw::log::debug("Rewarded ad is not ready yet");
 }

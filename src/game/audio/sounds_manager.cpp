@@ -106,7 +106,7 @@ void SoundsManager::chooseTrackForScene(bool stopOther) {
 }
 
 void SoundsManager::start() {
-    rw::log::info("Start Function   {}", engine().scenes().activeName());
+    rw::log::debug("Start Function   {}", engine().scenes().activeName());
     chooseTrackForScene(false);
     rw::KeyValueStore& prefs = store();
     if (prefs.getInt("FirstTime") == 0) {

@@ -89,8 +89,10 @@ rw::DriveCommand FreeDrive::command() const {
 }
 
 void FreeDrive::update() {
-    const rw::InputState* input = engine().service<rw::InputState>();
+    rw::InputState* input = engine().service<rw::InputState>();
     if (input && input->backPressed()) {
+        // Used up here: the menu, which asks before quitting while the key is held, must not see it too.
+        input->swallowBack();
         BackToMenu();
         return;
     }

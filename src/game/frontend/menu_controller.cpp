@@ -85,7 +85,7 @@ std::optional<int> MenuController::pressedNumber(const char* label) {
     }
     const std::string& name = button->gameObject().name();
     const std::optional<int> n = numberInName(name);
-    rw::log::info("{}{}", label, n ? std::to_string(*n) : name);
+    rw::log::debug("{}{}", label, n ? std::to_string(*n) : name);
     return n;
 }
 

@@ -45,7 +45,7 @@ void RateUsScript::start() {
         return;
     }
     iterationCounter -= 1;
-    rw::log::info("{}", iterationCounter);
+    rw::log::debug("{}", iterationCounter);
 }
 
 void RateUsScript::setBackdropBlocks(bool blocks) {

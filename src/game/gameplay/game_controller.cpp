@@ -400,7 +400,7 @@ void GameController::controlSetting() {
         setActive(gm.go_MainCamera, true, "go_MainCamera");
         break;
     case 4:
-        rw::log::info("move to car >>");
+        rw::log::debug("move to car >>");
         setActive(gm.go_MainCamera, true, "go_MainCamera");
         break;
     case 5: case 6: case 7: case 8:
@@ -419,7 +419,7 @@ void GameController::camController() {
 void GameController::OnStartLevel() {
     GameManager& gm = GameManager::Instance();
     const int level = gm.i_CurrentLevel;
-    rw::log::info("Start Level Setting");
+    rw::log::debug("Start Level Setting");
     if (rw::GameObject* image = SceneLookup::get(world(), gm.go_MissionImage, "go_MissionImage", kWho)) {
         if (auto* sprite = image->getComponent<rw::Sprite>()) sprite->setSprite(std::to_string(level));
     }
@@ -524,7 +524,7 @@ void GameController::DisableDialog() {
     camController();
     const int marker = levelMarker(level, 1);
     if (marker >= 0) HudControls::setMarkerHidden(w, marker, false, kWho);
-    rw::log::info("Disable Dialog");
+    rw::log::debug("Disable Dialog");
     const int choice = gm.bus_Number;
     if (choice >= 1 && choice <= 4) {
         camController();

@@ -49,12 +49,12 @@ void GameController::hideToolButtons(int level) {
 }
 
 void GameController::EnableTimeScale() {
-    rw::log::info(" here Timescale=0");
+    rw::log::debug(" here Timescale=0");
     engine().time().timeScale = 0;
 }
 
 void GameController::DisableTimeScale() {
-    rw::log::info(" here Timescale=1");
+    rw::log::debug(" here Timescale=1");
     engine().time().timeScale = 1;
 }
 
@@ -210,11 +210,11 @@ void GameController::NextBtnActive() {
         return;
     }
     if (level <= 6) {
-        rw::log::info("{}", level);
+        rw::log::debug("{}", level);
         gm.b = 1;
         gm.i = 1;
     } else {
-        rw::log::info("7");
+        rw::log::debug("7");
     }
     engine().scenes().loadScene(kPlayScene);
     ShowNewLevelInstructions();
@@ -239,7 +239,7 @@ void GameController::ShowNewLevelInstructions() {
     if (tweens && panel)
         tweens->moveTo(*panel, {{"position", rw::Vec3(0, 0, 99.7f)}, {"easeType", "easeOutQuad"}, {"time", 0.f},
                                 {"islocal", true}});
-    rw::log::info("Here We Go");
+    rw::log::debug("Here We Go");
 }
 
 void GameController::leaveThroughLoadingScreen(int scene) {
@@ -264,12 +264,12 @@ void GameController::ReplayBtnUp() {
         gm.i = 1;
     };
     if (gm.bus_Number >= 1 && gm.bus_Number <= 4) {
-        rw::log::info("{}", gm.bus_Number);
+        rw::log::debug("{}", gm.bus_Number);
         reset();
     }
     const int level = gm.i_CurrentLevel;
     if (level == 5 || level == 7 || level == 8) {
-        rw::log::info("{}", level);
+        rw::log::debug("{}", level);
         reset();
     }
     CameraRig::setCameraEnabled(world().get(NGUICamera), false, kWho);

@@ -1,5 +1,6 @@
 // The machine buttons: each flips a flag of the game state record (or a class-wide flag) and turns one moving
 // part of the machine towards a target angle; and the per-frame work: the drill spin and the countdown's end.
+#include "game/audio/machine_sounds.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/play_services.hpp"
 #include "game/gameplay/scene_lookup.hpp"
@@ -17,6 +18,7 @@ void GameController::turnPart(std::string_view part, const char* axis, float deg
     rw::GameObject* o = find(part);
     rw::TweenRunner* tweens = engine().system<rw::TweenRunner>();
     if (!o || !tweens) return;
+    machine_sounds::fit(*o);
     rw::TweenArgs args{{axis, degrees}, {"easeType", "easeOutQuad"}, {"time", seconds}, {"isLocal", true}};
     if (oncomplete) {
         args.push_back({"oncomplete", oncomplete});
@@ -60,7 +62,7 @@ void GameController::cut() {
 void GameController::dumb1() {
     GameManager& gm = GameManager::Instance();
     if (gm.i_CurrentLevel != 6) return;
-    if (!gm.dum) rw::log::info("1111");
+    if (!gm.dum) rw::log::debug("1111");
     gm.dum = !gm.dum;
     turnPart("truckbody1", "x", gm.dum ? -120.f : -90.f, 0.1f, nullptr);
 }
@@ -88,7 +90,7 @@ void GameController::left1() {
 void GameController::drill() {
     if (!drilldown) {
         drilldown = true;
-        rw::log::info("enter");
+        rw::log::debug("enter");
     } else {
         drilldown = false;
     }
@@ -102,7 +104,7 @@ void GameController::update() {
     GameManager& gm = GameManager::Instance();
     if (drilldown) {
         gm.drill = !gm.drill;
-        if (gm.drill) rw::log::info("aye");
+        if (gm.drill) rw::log::debug("aye");
         speed1 = gm.drill ? 1000.f : 0.f;
         // Reported once per scene: a missing bit would otherwise fill the log every frame.
         rw::GameObject* bit = world().find("drill");

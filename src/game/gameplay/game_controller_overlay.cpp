@@ -23,7 +23,7 @@ void GameController::SetLoadingText() {
 }
 
 rw::Routine GameController::loading() {
-    rw::log::info("loading corutine");
+    rw::log::debug("loading corutine");
     co_await rw::waitSeconds(2);
     PlayServices::showInterstitial();
     co_await rw::waitSeconds(2);

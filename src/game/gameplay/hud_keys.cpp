@@ -28,9 +28,11 @@ void HudKeys::update() {
     // One press per button and frame: "raise" and "lower" pressed together must not undo each other.
     std::vector<const rw::GameObject*> pressed;
     for (const KeyedButton& k : kButtons) {
-        // A player who turns away from the window finds the level paused, as if they had pressed pause.
-        const bool turnedAway = input->focusLost && std::string_view(k.action) == "pause";
-        if (!m_bindings.pressed(*input, k.action) && !turnedAway) continue;
+        // In a level the back key pauses, as the pause button does: nothing here asks to quit. A player who
+        // turns away from the window finds the level paused too.
+        const bool pauseAction = std::string_view(k.action) == "pause";
+        const bool asked = pauseAction && (input->backPressed() || input->focusLost);
+        if (!asked && !m_bindings.pressed(*input, k.action)) continue;
         rw::GameObject* o = world().find(k.button);
         auto* button = o ? o->getComponent<rw::SpriteButton>() : nullptr;
         const auto* sprite = o ? o->getComponent<rw::Sprite>() : nullptr;

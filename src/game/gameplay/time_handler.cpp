@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "game/gameplay/scene_lookup.hpp"
 #include "game/state/game_manager.hpp"
 #include "platform/core/engine.hpp"
@@ -23,13 +25,15 @@ void TimeHandler::describe(rw::TypeBuilder<TimeHandler>& t) {
 }
 
 void TimeHandler::start() {
-    rw::log::info("Timer Asigned");
+    rw::log::debug("Timer Asigned");
     rw::GameObject* o = SceneLookup::find(world(), kTimerText, "TimeHandler");
     timer = o ? o->ref() : rw::ObjectRef{};
 }
 
 std::string TimeHandler::format(float minutes, float seconds, float hundredths) {
-    return fmt::format("{}:{}:{}", minutes, seconds, int(hundredths));
+    // The hundredths step below zero in the frame before the seconds roll over; the player sees 0 there.
+    auto shown = [](float part) { return part > 0 ? part : 0.f; };
+    return fmt::format("{}:{}:{}", shown(minutes), shown(seconds), std::max(int(hundredths), 0));
 }
 
 void TimeHandler::update() {

@@ -17,6 +17,7 @@ public:
     void start() override;
     void update() override;
 
-    /// "m:s:h": whole minutes and seconds as floats print (2, 45), hundredths truncated towards zero.
+    /// "m:s:h": whole minutes and seconds as floats print (2, 45), hundredths truncated towards zero; a part
+    /// below zero reads 0.
     static std::string format(float minutes, float seconds, float hundredths);
 };

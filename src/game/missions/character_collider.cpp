@@ -18,10 +18,10 @@ bool characterCollider::endsLevel(const std::string& zone, int level) {
 
 void characterCollider::onTriggerEnter(const rw::Contact& contact) {
     GameManager& gm = GameManager::Instance();
-    rw::log::info("BEFORE CONDITIOn{}", contact.otherName);
+    rw::log::debug("BEFORE CONDITIOn{}", contact.otherName);
     gm.b_IsDialogOpened = false;
     if (contact.otherTag != "MissionCollider") return;
-    rw::log::info("Arrowhandler is false>>");
+    rw::log::debug("Arrowhandler is false>>");
     const int level = gm.i_CurrentLevel;
     if (!endsLevel(contact.otherName, level)) return;
     if (GameController* controller = MissionCalls::controller(world(), kWho)) {

@@ -29,7 +29,7 @@ void gameover::onCollisionEnter(const rw::Contact& contact) {
     GameManager& gm = GameManager::Instance();
     if (contact.otherTag != "Hadler" || !gm.hadlercollided) return;
     GameController::levelcomplet = true;
-    rw::log::info("velto1");
+    rw::log::debug("velto1");
     if (GameController* controller = MissionCalls::controller(world(), kWho)) controller->ShowGameOverDialog();
     gm.hadlercollided = false;
 }

@@ -21,10 +21,10 @@ void gameoverTrigger::onTriggerEnter(const rw::Contact& contact) {
     if (contact.otherTag != "velto") return;
     switch (GameManager::Instance().i_CurrentLevel) {
     case 3: case 5: case 8:
-        rw::log::info("velto");
+        rw::log::debug("velto");
         break;
     case 4:
-        rw::log::info("velto");
+        rw::log::debug("velto");
         MissionCalls::moveTo(engine(), SceneLookup::find(world(), "DrawCall13", kWho), "z", 460, 8);
         break;
     default:

@@ -61,13 +61,13 @@ void level::deliver(const Delivery& d, const std::string& tag) {
     // A drop zone heard again before its zone object went, with the holder empty: nothing was delivered.
     if (!carriedLoad()) return;
     rw::World& w = world();
-    rw::log::info("{}", tag == "11" ? std::string("1") : tag);
+    rw::log::debug("{}", tag == "11" ? std::string("1") : tag);
     unload();
     if (d.showFirst) SceneLookup::setActive(w, this->*d.shown, true, d.shownField, kWho);
     SceneLookup::setActive(w, this->*d.hidden, false, d.hiddenField, kWho);
     if (!d.showFirst) SceneLookup::setActive(w, this->*d.shown, true, d.shownField, kWho);
     i += 1;
-    rw::log::info("{}", i);
+    rw::log::debug("{}", i);
     if (rw::GameObject* zone = SceneLookup::find(w, d.zone, kWho)) w.destroy(*zone);
     rearm();
 }

@@ -15,7 +15,7 @@ void level1::describe(rw::TypeBuilder<level1>& t) {
 }
 
 void level1::onCollisionEnter(const rw::Contact& contact) {
-    rw::log::info("122");
+    rw::log::debug("122");
     if (GameManager::Instance().i_CurrentLevel != 4) return;
     const std::pair<const char*, rw::ObjectRef level1::*> targets[] = {
         {"1", &level1::boxes}, {"2", &level1::boxes1}, {"3", &level1::boxes2}, {"4", &level1::boxes3}};
@@ -23,7 +23,7 @@ void level1::onCollisionEnter(const rw::Contact& contact) {
         if (contact.otherTag != tag) continue;
         SceneLookup::setActive(world(), this->*group, false, "the box group", kWho);
         ++i;
-        rw::log::info("{}", i);
+        rw::log::debug("{}", i);
         return;
     }
 }

@@ -40,7 +40,7 @@ void LoadCountZone::onTriggerEnter(const rw::Contact& contact) {
         if (contact.otherName != r.names[k]) continue;
         if (inLevel && !m_counted[k]) {
             ++loads;
-            rw::log::info("{}", loads);
+            rw::log::debug("{}", loads);
             m_counted[k] = true;
         }
         break;
@@ -48,7 +48,7 @@ void LoadCountZone::onTriggerEnter(const rw::Contact& contact) {
     // Not guarded against repeats: every entry that passes the first test at W slides in again, at C asks again.
     if (!inLevel) return;
     if (loads == r.firstThreshold) {
-        rw::log::info("win");
+        rw::log::debug("win");
         rw::GameObject* banner = SceneLookup::find(world(), "BeforeComplete", type().name);
         rw::TweenRunner* tweens = engine().system<rw::TweenRunner>();
         if (banner && tweens)

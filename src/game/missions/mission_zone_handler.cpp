@@ -56,8 +56,8 @@ void MissionZoneHandler::describe(rw::TypeBuilder<MissionZoneHandler>& t) {
 }
 
 void MissionZoneHandler::onTriggerEnter(const rw::Contact& contact) {
-    rw::log::info("{}", contact.otherName);
-    rw::log::info("BEFORE CONDITIOn{}", contact.otherName);
+    rw::log::debug("{}", contact.otherName);
+    rw::log::debug("BEFORE CONDITIOn{}", contact.otherName);
     GameManager& gm = GameManager::Instance();
     gm.b_IsDialogOpened = gm.i_CurrentLevel == 6;
     if (contact.otherTag != "MissionCollider") return;

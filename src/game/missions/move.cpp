@@ -30,9 +30,9 @@ std::vector<move::Slide> move::slidesOf(int level) {
 
 void move::onTriggerEnter(const rw::Contact& contact) {
     if (contact.otherTag != "velto1") return;
-    rw::log::info("velto");
+    rw::log::debug("velto");
     const int level = GameManager::Instance().i_CurrentLevel;
-    if (level == 1 || level == 2 || level == 4 || level == 5) rw::log::info("velto333");
+    if (level == 1 || level == 2 || level == 4 || level == 5) rw::log::debug("velto333");
     for (const Slide& s : slidesOf(level))
         MissionCalls::moveTo(engine(), SceneLookup::find(world(), s.object, kWho), s.axis, s.target, s.seconds);
 }

@@ -30,7 +30,7 @@ void reposition::contactStep(const rw::Contact& contact) {
         MissionCalls::place(flatbed, {660.3f, 195.2f, -117.06f}, {0, 90, 0});
     }
     if (GameManager::Instance().up) {
-        rw::log::info("ddd");
+        rw::log::debug("ddd");
         HudControls::hide(w, "arrowpoint11", kWho);
         HudControls::show(w, "arrowpoint21", kWho);
     }

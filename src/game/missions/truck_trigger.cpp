@@ -37,7 +37,7 @@ const TruckTrigger::Hold* TruckTrigger::holdOf(int level) {
 
 void TruckTrigger::onTriggerEnter(const rw::Contact& contact) {
     if (contact.otherTag != "trucktrigger" || check) return;
-    rw::log::info("trigger");
+    rw::log::debug("trigger");
     check = true;
     const int level = GameManager::Instance().i_CurrentLevel;
     const Hold* hold = holdOf(level);

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio/alsa_quiet.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/mix_ahead.hpp"
 #include "platform/audio/mixer.hpp"
@@ -101,6 +102,7 @@ bool driverPlaysNothing(const char* driver) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(int sampleRate, int bufferFrames, std::string& whyNot) {
+    quietAlsaLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = std::string("no audio driver (") + SDL_GetError() + ")";
         return nullptr;

@@ -21,7 +21,7 @@ void Device::setScreenSize(int width, int height) {
 
 void Device::vibrate() {
     if (m_rumble && m_rumble()) return;
-    log::info("device: vibrate (no gamepad to rumble)");
+    log::debug("device: vibrate (no gamepad to rumble)");
 }
 
 }  // namespace rw

@@ -20,6 +20,11 @@ void Screen2D::setScreenSize(Vec2 pixels) { m_screen = glm::max(pixels, Vec2(1))
 
 SpriteLibrary& Screen2D::sprites() const { return spriteLibraryOf(m_engine); }
 
+SpriteFrame Screen2D::frame(SpriteHandle sprite) const {
+    if (m_painting) return sprites().frame(sprite);
+    return sprite.collection->layoutFrame(sprite.index);
+}
+
 Overlay2D& Screen2D::overlay() {
     Overlay2D* provided = m_engine.service<Overlay2D>();
     return provided ? *provided : m_ownOverlay;

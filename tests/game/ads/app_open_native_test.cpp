@@ -44,7 +44,7 @@ TEST_F(AppOpenNativeTest, AnAppOpenAdShowsOnlyWhileFreshAndAnExpiredOneIsNotRelo
         run(0.1);
         EXPECT_EQ(sdk.showing().has_value(), c.shows);
         EXPECT_EQ(m->isShowingAd, c.shows);
-        EXPECT_EQ(gameLog(), c.shows ? (Lines{"info: Displayed app open ad", "info: Recorded ad impression"}) : Lines{});
+        EXPECT_EQ(gameLog(), c.shows ? (Lines{"debug: Displayed app open ad", "debug: Recorded ad impression"}) : Lines{});
         EXPECT_EQ(sdk.stats().loadRequests, loads) << "never reloaded by a show";
         if (c.shows) {
             m->ShowAppOpenAd();  // on screen already: nothing
@@ -52,7 +52,7 @@ TEST_F(AppOpenNativeTest, AnAppOpenAdShowsOnlyWhileFreshAndAnExpiredOneIsNotRelo
             EXPECT_TRUE(gameLog().empty());
             EXPECT_TRUE(sdk.pressClose());
             run(0.1);
-            EXPECT_EQ(gameLog(), Lines{"info: Closed app open ad"});
+            EXPECT_EQ(gameLog(), Lines{"debug: Closed app open ad"});
             EXPECT_FALSE(m->isShowingAd);
             EXPECT_EQ(sdk.stats().loadRequests, loads + 1) << "a dismissal loads the next one at once";
         }
@@ -67,7 +67,7 @@ TEST_F(AppOpenNativeTest, AppOpenFailuresAreLoggedAndChangeNothing) {
     engine.frame(0.1f);
     gameLog();
     run(0.7);
-    EXPECT_EQ(gameLog(), Lines{"info: Failed to load the ad. (reason: No ad to show.)"});
+    EXPECT_EQ(gameLog(), Lines{"debug: Failed to load the ad. (reason: No ad to show.)"});
     EXPECT_FALSE(m->IsAdAvailable());
     run(10);
     EXPECT_EQ(sdk.stats().loadRequests, 1) << "no retry";
@@ -81,7 +81,7 @@ TEST_F(AppOpenNativeTest, AppOpenFailuresAreLoggedAndChangeNothing) {
     blocker->show();
     m->ShowAppOpenAd();
     run(0.1);
-    EXPECT_EQ(gameLog(), Lines{"info: Failed to present the ad (reason: Another full-screen ad is showing.)"});
+    EXPECT_EQ(gameLog(), Lines{"debug: Failed to present the ad (reason: Another full-screen ad is showing.)"});
     EXPECT_FALSE(m->isShowingAd);
     EXPECT_TRUE(m->OpenAppAd) << "the ad stays held";
 }
@@ -114,7 +114,7 @@ TEST_F(AppOpenNativeTest, ANativeAdFillsAndOpensThePanelExactlyOnceOnTheFollowin
     gameLog();
     // Initialised at 0.3 s, the native answer falls due at 0.7 s.
     run(0.6);
-    EXPECT_EQ(gameLog(), Lines{"info: Native ad loaded."});
+    EXPECT_EQ(gameLog(), Lines{"debug: Native ad loaded."});
     EXPECT_TRUE(m->nativeAdLoaded);
     EXPECT_FALSE(panel.activeSelf()) << "filled on the next frame, not in the event";
     EXPECT_TRUE(headlineText->text.empty());
@@ -168,7 +168,7 @@ TEST_F(AppOpenNativeTest, AViewWithoutItsWidgetIsOneErrorLineAndTheRestIsShown) 
     engine.frame(0.1f);
     gameLog();
     run(0.7);
-    EXPECT_EQ(gameLog(), (Lines{"info: Native ad loaded.",
+    EXPECT_EQ(gameLog(), (Lines{"debug: Native ad loaded.",
                                 "error: MobAdsNetwork: adIcon 'PlainIcon' has no UiRawImage to show the native ad in",
                                 "error: MobAdsNetwork: adAdvertiser refers to an object that is gone"}));
     EXPECT_EQ(headlineText->text, m->nativeAd->headlineText());
@@ -195,11 +195,11 @@ TEST_F(AppOpenNativeTest, NativeFailuresRetryAfterFiveRealSecondsOneAtATime) {
         EXPECT_LE(engine.world().scheduler().routineCount(), 1u);
     }
     const Lines lines = gameLog();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "info: Native ad failed to load: No ad to show."), 3);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "debug: Native ad failed to load: No ad to show."), 3);
 
     device.forceReachability(rw::Reachability::None);  // offline, the chain stops
     run(20);
-    EXPECT_EQ(gameLog(), Lines{"info: Native ad failed to load: The network is unreachable."});
+    EXPECT_EQ(gameLog(), Lines{"debug: Native ad failed to load: The network is unreachable."});
     EXPECT_EQ(sdk.stats().loadRequests, 4);
     EXPECT_EQ(engine.world().scheduler().routineCount(), 0u);
 }

@@ -89,13 +89,13 @@ TEST_F(FullScreenTest, FailureAndLoadLinesAndTheWrapOfACounterPastTheList) {
     auto* m = readyManager({"", "good/2"});
     m->ShowInterstitial();
     run(1);
-    EXPECT_EQ(gameLog(), Lines{"info: HandleInterstitialLoaded event received"});
+    EXPECT_EQ(gameLog(), Lines{"debug: HandleInterstitialLoaded event received"});
     m->interstitialCounter = 2;  // past a two-unit list: wraps to the first
     m->LoadInterstitial();
     EXPECT_EQ(m->interstitialCounter, 0);
     EXPECT_EQ(m->interstitial->unitId(), "");
     run(0.2);
-    EXPECT_EQ(gameLog(), Lines{"info: HandleInterstitialFailedToLoad event received with message: Invalid ad unit identifier."});
+    EXPECT_EQ(gameLog(), Lines{"debug: HandleInterstitialFailedToLoad event received with message: Invalid ad unit identifier."});
 }
 
 TEST_F(FullScreenTest, AnEmptyUnitListLoadsNothingAndReturnsAtOnce) {
@@ -137,15 +137,15 @@ TEST_F(FullScreenTest, ShowingTwiceWhileLoadingReplacesTheLoadThenShowsAndReload
     m->ShowInterstitial();
     EXPECT_TRUE(first.expired() || first.lock()->destroyed());
     run(1);
-    EXPECT_EQ(gameLog(), Lines{"info: HandleInterstitialLoaded event received"});
+    EXPECT_EQ(gameLog(), Lines{"debug: HandleInterstitialLoaded event received"});
     EXPECT_EQ(sdk.stats().loadRequests, 3);
     m->ShowInterstitial();
     ASSERT_TRUE(sdk.showing());
     run(2.2);
-    EXPECT_EQ(gameLog(), Lines{"info: HandleInterstitialOpened event received"});
+    EXPECT_EQ(gameLog(), Lines{"debug: HandleInterstitialOpened event received"});
     sdk.pressClose();
     run(0.1);
-    EXPECT_EQ(gameLog(), Lines{"info: HandleInterstitialClosed event received"});
+    EXPECT_EQ(gameLog(), Lines{"debug: HandleInterstitialClosed event received"});
     EXPECT_EQ(sdk.stats().loadRequests, 4) << "reloaded from the counter";
     EXPECT_EQ(m->interstitial->unitId(), "u/1");
     run(0.5);
@@ -235,11 +235,11 @@ TEST_F(FullScreenTest, TheOwnRewardedAdWritesItsLinesAndReloadsAfterClosing) {
     std::weak_ptr<rw::RewardedAd> shown = m->rewardedAd;
     watch(5.1);
     EXPECT_EQ(success, 1);
-    EXPECT_EQ(gameLog(), (Lines{"info: RewardedAdOpening event received", "info: RewardedAdClosed event received"}));
+    EXPECT_EQ(gameLog(), (Lines{"debug: RewardedAdOpening event received", "debug: RewardedAdClosed event received"}));
     EXPECT_NE(m->rewardedAd, shown.lock()) << "a fresh ad";
     run(0.5);
     EXPECT_TRUE(m->rewardedAd->isLoaded());
-    EXPECT_EQ(gameLog(), Lines{"info: RewardedAdLoaded event received"});
+    EXPECT_EQ(gameLog(), Lines{"debug: RewardedAdLoaded event received"});
     // The callbacks stay stored; a show that cannot happen calls the fail one before its line.
     auto blocker = sdk.createInterstitial("u/blocker");
     blocker->load({});
@@ -252,7 +252,7 @@ TEST_F(FullScreenTest, TheOwnRewardedAdWritesItsLinesAndReloadsAfterClosing) {
     run(0.1);
     EXPECT_EQ(fail, 1);
     EXPECT_EQ(gameLog(),
-              Lines{"info: RewardedAdFailedToShow event received with message: Another full-screen ad is showing."});
+              Lines{"debug: RewardedAdFailedToShow event received with message: Another full-screen ad is showing."});
     EXPECT_EQ(success, 1);
 }
 
@@ -264,7 +264,7 @@ TEST_F(FullScreenTest, AnUnloadedRewardedAdIsReplacedWithANotReadyLine) {
         Lines lines;
     };
     const Case cases[] = {
-        {"object exists", true, true, true, 1, {"info: Rewarded ad is not ready yet"}},
+        {"object exists", true, true, true, 1, {"debug: Rewarded ad is not ready yet"}},
         {"no object", false, true, true, 1, {}},
         {"offline", true, false, true, 0, {}},
         {"switched off", true, true, false, 0, {}},
@@ -304,14 +304,14 @@ TEST_F(FullScreenTest, RewardedInterstitialLifecycleAndLines) {
     ASSERT_TRUE(m->rewardedInterstitialAd);
     m->ShowRewardedInterstitialAd();
     run(0.1);
-    EXPECT_EQ(gameLog(), (Lines{"info: Rewarded interstitial ad has presented.",
-                                "info: Rewarded interstitial ad has received a paid event."}));
+    EXPECT_EQ(gameLog(), (Lines{"debug: Rewarded interstitial ad has presented.",
+                                "debug: Rewarded interstitial ad has received a paid event."}));
     run(5);
-    EXPECT_EQ(gameLog(), Lines{"info: Reward Interstitial"});
+    EXPECT_EQ(gameLog(), Lines{"debug: Reward Interstitial"});
     const int64_t before = sdk.stats().loadRequests;
     sdk.pressClose();
     run(0.1);
-    EXPECT_EQ(gameLog(), Lines{"info: Rewarded interstitial ad has dismissed presentation."});
+    EXPECT_EQ(gameLog(), Lines{"debug: Rewarded interstitial ad has dismissed presentation."});
     EXPECT_EQ(sdk.stats().loadRequests, before + 1);
     EXPECT_EQ(m->rewardedInterstitialAd, nullptr) << "forgotten until the new one arrives";
     run(0.5);
@@ -328,11 +328,11 @@ TEST_F(FullScreenTest, RewardedInterstitialNotReadyFailedLoadAndFailedPresentati
     m->ShowRewardedInterstitialAd();
     m->ShowRewardedInterstitialAd();  // before the first load finished: yet another load
     EXPECT_EQ(sdk.stats().loadRequests, before + 2);
-    EXPECT_EQ(gameLog(), (Lines{"info: Rewarded Interstitial ad is not ready yet",
-                                "info: Rewarded Interstitial ad is not ready yet"}));
+    EXPECT_EQ(gameLog(), (Lines{"debug: Rewarded Interstitial ad is not ready yet",
+                                "debug: Rewarded Interstitial ad is not ready yet"}));
     setMode(rw::AdsMode::NoFill);
     run(0.5);
-    EXPECT_EQ(gameLog(), (Lines{"info: Rewarded Interstitial Ad Not Loaded", "info: Rewarded Interstitial Ad Not Loaded"}));
+    EXPECT_EQ(gameLog(), (Lines{"debug: Rewarded Interstitial Ad Not Loaded", "debug: Rewarded Interstitial Ad Not Loaded"}));
     run(5);
     EXPECT_EQ(sdk.stats().loadRequests, before + 2) << "no retry";
 
@@ -348,7 +348,7 @@ TEST_F(FullScreenTest, RewardedInterstitialNotReadyFailedLoadAndFailedPresentati
     gameLog();
     m->ShowRewardedInterstitialAd();
     run(0.1);
-    EXPECT_EQ(gameLog(), Lines{"info: Rewarded interstitial ad has failed to present."});
+    EXPECT_EQ(gameLog(), Lines{"debug: Rewarded interstitial ad has failed to present."});
     EXPECT_EQ(m->rewardedInterstitialAd, held) << "the same ad stays held";
 }
 
@@ -380,10 +380,10 @@ TEST(RewardedVideoTest, OnlyTheFirstInTheProcessLoadsOneGameSecondLaterAndItOnly
     first->ShowRewardedAd();  // shown already
     Lines lines;
     for (const auto& l : log.lines())
-        if (l.rfind("info: ", 0) == 0 && l.find("sandbox ads:") == std::string::npos) lines.push_back(l);
-    EXPECT_EQ(lines, (Lines{"info: RewardedAdLoaded event received", "info: RewardedAdOpening event received",
-                            "info: onSuccess: GP", "info: RewardedAdClosed event received",
-                            "info: Rewarded ad is not ready yet"}));
+        if (l.rfind("debug: ", 0) == 0 && l.find("sandbox ads:") == std::string::npos) lines.push_back(l);
+    EXPECT_EQ(lines, (Lines{"debug: RewardedAdLoaded event received", "debug: RewardedAdOpening event received",
+                            "debug: onSuccess: GP", "debug: RewardedAdClosed event received",
+                            "debug: Rewarded ad is not ready yet"}));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(ManagerTest, FirstFrameChecksThePackageNameAndHidesTheNativePanel) {
         m->interstitialCounter = 2;
         gameLog();
         e.frame(0.1f);
-        EXPECT_EQ(gameLog(), Lines{*package ? "info: Package Name IS :com.example.roadwright"
+        EXPECT_EQ(gameLog(), Lines{*package ? "debug: Package Name IS :com.example.roadwright"
                                             : "error: Enter a valid package name in inspector view!"});
         EXPECT_EQ(m->interstitialCounter, 0);
         EXPECT_FALSE(panel.activeSelf());
@@ -188,9 +188,9 @@ TEST_F(ManagerTest, BannerEventsWriteTheirLinesAndAFailedBannerIsNotRetried) {
     setMode(rw::AdsMode::NoFill);
     gameLog();
     run(2);
-    EXPECT_EQ(gameLog(), (Lines{"info: Package Name IS :com.example.roadwright",
-                                "info: HandleFailedToReceiveAd event received with message: No ad to show.",
-                                "info: HandleFailedToReceiveAd event received with message: No ad to show."}));
+    EXPECT_EQ(gameLog(), (Lines{"debug: Package Name IS :com.example.roadwright",
+                                "debug: HandleFailedToReceiveAd event received with message: No ad to show.",
+                                "debug: HandleFailedToReceiveAd event received with message: No ad to show."}));
     run(10);
     EXPECT_EQ(sdk.stats().loadRequests, 2);
     // Showing an existing failed banner only asks the SDK to show it; a missing one is requested again.
@@ -201,13 +201,13 @@ TEST_F(ManagerTest, BannerEventsWriteTheirLinesAndAFailedBannerIsNotRetried) {
     m->ShowBanner();
     EXPECT_EQ(sdk.stats().loadRequests, 3);
     run(0.5);
-    EXPECT_EQ(gameLog(), Lines{"info: HandleAdLoaded event received"});
+    EXPECT_EQ(gameLog(), Lines{"debug: HandleAdLoaded event received"});
     EXPECT_EQ(sdk.bannersOnScreen().size(), 1u);
     // A click opens and closes the banner's page.
     const rw::AdRect r = sdk.bannersOnScreen()[0].rect;
     EXPECT_TRUE(sdk.pointerPressed((r.min + r.max) * 0.5f));
     engine.frame(0.1f);
-    EXPECT_EQ(gameLog(), (Lines{"info: HandleAdOpened event received", "info: HandleAdClosed event received"}));
+    EXPECT_EQ(gameLog(), (Lines{"debug: HandleAdOpened event received", "debug: HandleAdClosed event received"}));
 }
 
 TEST_F(ManagerTest, RequestBannerReplacesTheOldView) {

@@ -132,7 +132,7 @@ TEST(GameOver, TheCountdownRunningOutShowsTheDialogOnce) {
     // Expired again (a stray write): the dialog is shown at most once per scene.
     s.gm().b_IsGameOver = true;
     s.frames(5);
-    EXPECT_EQ(countLines(s, "info:  here Timescale=0"), 1u);
+    EXPECT_EQ(countLines(s, "debug:  here Timescale=0"), 1u);
 }
 
 TEST(GameOver, HidesTheHudOfItsLevelAndStopsTheWinZone) {

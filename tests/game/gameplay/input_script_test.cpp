@@ -230,7 +230,7 @@ TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {
     EXPECT_EQ(ok->steps()[1].line, 4);
     EXPECT_EQ(ok->steps()[1].fields, (app::StateLines{{"GameManager.i", "1"}, {"Dialog.A", "open"}}));
     EXPECT_FALSE(InputScript::load("/nonexistent/pause.yaml", error));
-    EXPECT_EQ(error, "/nonexistent/pause.yaml: cannot be read");
+    EXPECT_EQ(error, "/nonexistent/pause.yaml: no such file");
 }
 
 TEST(InputRecorder, WritesASessionAsAScriptThatReplaysToTheSameEnd) {

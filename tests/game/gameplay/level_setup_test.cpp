@@ -192,7 +192,7 @@ TEST(CameraAtStart, LevelsFromThreeOnSwitchTheChaseCameraOn) {
         PlayScene s({level, 1, 1});
         EXPECT_TRUE(s.active("RCCMainCamera"));
         const auto lines = s.log.lines();
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), "info: move to car >>"), level == 4 ? 1 : 0);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "debug: move to car >>"), level == 4 ? 1 : 0);
     }
 }
 

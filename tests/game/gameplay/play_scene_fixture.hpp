@@ -38,6 +38,7 @@
 #include "platform/store/key_value_store.hpp"
 #include "platform/tween/tween_runner.hpp"
 #include "platform/ui/register_ui_components.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/vehicle/vehicle_components.hpp"
 
 namespace playtest {
@@ -53,6 +54,7 @@ inline void setUpPlayEngine(rw::Engine& engine, bool screen) {
     rw::registerRenderComponents(engine.types());
     rw::registerPhysicsComponents(engine.types());
     rw::registerVehicleComponents(engine.types());
+    rw::registerAudioComponents(engine.types());
     registerGameplayComponents(engine.types());
     registerMissionComponents(engine.types());
     engine.types().add<Loading>();

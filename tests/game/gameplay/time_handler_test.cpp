@@ -11,6 +11,8 @@
 
 namespace {
 
+// A part that has run below zero within a frame (the hundredths step past 0 before the seconds roll over)
+// reads 0, never "2:44:-1".
 TEST(CountdownText, WholeValuesWithoutADecimalPointAndHundredthsTruncated) {
     struct Case {
         float m, s, h;
@@ -18,7 +20,8 @@ TEST(CountdownText, WholeValuesWithoutADecimalPointAndHundredthsTruncated) {
     };
     const Case cases[] = {
         {2, 45, 0, "2:45:0"}, {1, 5, 7.9f, "1:5:7"}, {0, 0, 0.99f, "0:0:0"}, {0, 59, 100, "0:59:100"},
-        {-1, 59, 50, "-1:59:50"}, {0, 0, -0.5f, "0:0:0"}, {1, 2.5f, 3, "1:2.5:3"},
+        {-1, 59, 50, "0:59:50"}, {0, 0, -0.5f, "0:0:0"}, {1, 2.5f, 3, "1:2.5:3"}, {2, 44, -1.2f, "2:44:0"},
+        {0, -1, 20, "0:0:20"},
     };
     for (const Case& c : cases) EXPECT_EQ(TimeHandler::format(c.m, c.s, c.h), c.text);
 }

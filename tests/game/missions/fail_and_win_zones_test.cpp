@@ -48,7 +48,7 @@ TEST(FailZone, TheFirstSolidContactOfAMissionVehicleInALevelEndsIt) {
     EXPECT_TRUE(controller.gamover);
     EXPECT_TRUE(GameController::levelcomplet);
     EXPECT_FALSE(gm.hadlercollided);
-    EXPECT_EQ(count(w, "info: velto1"), 1u);
+    EXPECT_EQ(count(w, "debug: velto1"), 1u);
 
     // A second bump in the same level does nothing; the next level start arms the zone again.
     controller.gamover = false;
@@ -57,7 +57,7 @@ TEST(FailZone, TheFirstSolidContactOfAMissionVehicleInALevelEndsIt) {
     gm.hadlercollided = true;
     w.touch(zone, "Model_Trucks_Flatbed 3", "Hadler", rw::ContactKind::CollisionEnter);
     EXPECT_TRUE(controller.gamover);
-    EXPECT_EQ(count(w, "info: velto1"), 2u);
+    EXPECT_EQ(count(w, "debug: velto1"), 2u);
 }
 
 TEST(EndOfLevelHandler, ItsLevelsZoneStartsTheCutsceneOrInLevelEightCompletes) {
@@ -91,8 +91,8 @@ TEST(EndOfLevelHandler, ItsLevelsZoneStartsTheCutsceneOrInLevelEightCompletes) {
         w.touch(car, c.zone, c.tag);
 
         EXPECT_FALSE(gm.b_IsDialogOpened);  // whatever the zone
-        EXPECT_EQ(count(w, std::string("info: BEFORE CONDITIOn") + c.zone), 1u);
-        EXPECT_EQ(count(w, "info: Arrowhandler is false>>"), std::string(c.tag) == "MissionCollider" ? 1u : 0u);
+        EXPECT_EQ(count(w, std::string("debug: BEFORE CONDITIOn") + c.zone), 1u);
+        EXPECT_EQ(count(w, "debug: Arrowhandler is false>>"), std::string(c.tag) == "MissionCollider" ? 1u : 0u);
         for (int l = 3; l <= 8; ++l)
             EXPECT_EQ(w.world().get(*groups[l - 3])->activeSelf(), !(c.ends && l == c.level)) << "Level" << l;
         // The cutscene takes the HUD away; level 8's dialog brings it back and completes at once.
@@ -119,7 +119,7 @@ TEST(CrossingTrigger, TheRoadTrucksSensorSendsTheCrossingVehicleOnlyInLevelFour)
         zone.addComponent<rw::BoxCollider>()->isTrigger = true;
         zone.addComponent<gameoverTrigger>();
         w.touch(zone, "VeltoSensor", c.tag);
-        EXPECT_EQ(count(w, "info: velto"), c.noted);
+        EXPECT_EQ(count(w, "debug: velto"), c.noted);
         w.seconds(4);
         const float halfway = crossing.localPosition().z;
         w.seconds(4.1);
@@ -196,7 +196,7 @@ TEST(KnockOffTargets, EachTargetKnocksItsOwnBoxGroupOffInLevelFourOnly) {
         for (int k = 0; k < 4; ++k) EXPECT_EQ(groups[k]->activeSelf(), k != c.group) << "group " << k;
         EXPECT_EQ(targets->i, c.group >= 0 ? 1 : 0);
         // Every solid contact is noted, whatever it met.
-        EXPECT_EQ(count(w, "info: 122"), c.kind == hit ? 1u : 0u);
+        EXPECT_EQ(count(w, "debug: 122"), c.kind == hit ? 1u : 0u);
     }
 }
 
@@ -209,7 +209,7 @@ TEST(KnockOffTargets, CountsEveryGroupKnockedOff) {
     for (const char* tag : {"3", "1", "4", "2"}) w.touch(truck, "Balance", tag, rw::ContactKind::CollisionEnter);
     EXPECT_EQ(targets->i, 4);
     for (rw::ObjectRef* f : fields) EXPECT_FALSE(w.world().get(*f)->activeSelf());
-    EXPECT_EQ(count(w, "info: 4"), 1u);
+    EXPECT_EQ(count(w, "debug: 4"), 1u);
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST(Traffic, EachLevelsTrucksDriveTheirLanesBesideTheRouteOnceTheVehiclePasses)
         EXPECT_TRUE(s.controller().gamecomplete);
 
         const auto lines = s.log.lines();
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), "info: velto"), 1);  // the zone met once, by the sensor
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "debug: velto"), 1);  // the zone met once, by the sensor
         for (const std::string& line : lines) EXPECT_EQ(line.rfind("error: move", 0), std::string::npos) << line;
         EXPECT_GT(setOff, 0);
         EXPECT_LT(setOff, 6);  // within the run's first seconds, while the trucks are in the chase camera's view
