@@ -75,7 +75,7 @@ struct OurWorld {
     rw::PhysicsWorld& physics = engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
     rw::Time time;
 
-    explicit OurWorld(float groundSize) {
+    OurWorld(float groundSize, int substeps) {
         const Layout layout(groundSize);
         rw::World& w = engine.world();
         auto box = [&](const Box& b, bool trigger) -> rw::GameObject& {
@@ -111,7 +111,7 @@ struct OurWorld {
         vc->wheelNames = {"FL", "FR", "RL", "RR"};
         vc->setCommand({0.35f, 0, -0.45f, 0});
         truck.addComponent<Listener>();
-        physics.setMaxSubstep(kStep / kSubsteps);
+        physics.setMaxSubstep(kStep / float(substeps));
         time.deltaTime = kStep;
         for (int i = 0; i < kWarmUp; ++i) step();
     }
@@ -244,12 +244,18 @@ struct RawWorld {
     }
 };
 
+// Arguments: the ground's size, and the sub-steps of a 0.03 s step (the game's three; fewer for what they cost).
 void BM_StepThroughEngineLayer(benchmark::State& state) {
-    OurWorld w(float(state.range(0)));
+    OurWorld w(float(state.range(0)), int(state.range(1)));
     for (auto _ : state) w.step();
     state.counters["pairs"] = double(w.physics.contactPairCount());
 }
-BENCHMARK(BM_StepThroughEngineLayer)->Arg(120)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepThroughEngineLayer)
+    ->Args({120, kSubsteps})
+    ->Args({120, 2})
+    ->Args({120, 1})
+    ->Args({1000, kSubsteps})
+    ->Unit(benchmark::kMicrosecond);
 
 // Bodies that never sleep, for what sleeping saves.
 void BM_StepRawBullet(benchmark::State& state) {

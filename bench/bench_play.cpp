@@ -1,28 +1,23 @@
-// The play scene headless: the cost of a frame of level 1 with the truck driving (components, physics,
-// tweens, the countdown), as a multiple of real time at 60 frames a second, and the cost of loading the scene.
+// The play scene headless, set up and fed as `--headless` runs it (every system the game adds, the 2D screens
+// laying out without painting, sound silent, the screen bridge handing each frame's input on): the cost of a
+// frame of level 1 with the truck driving, as a multiple of real time at 60 frames a second, and the cost of
+// loading the scene.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "game/frontend/loading.hpp"
-#include "game/gameplay/game_controller.hpp"
-#include "game/gameplay/gameplay_components.hpp"
-#include "game/missions/mission_components.hpp"
+#include "app/engine_setup.hpp"
+#include "app/screen_bridge.hpp"
 #include "game/state/game_manager.hpp"
-#include "game/state/state_components.hpp"
 #include "platform/content/content_root.hpp"
 #include "platform/content/yaml_scene_reader.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/device/device.hpp"
+#include "platform/draw2d/draw_list_2d.hpp"
 #include "platform/input/input_state.hpp"
-#include "platform/physics/physics_components.hpp"
-#include "platform/physics/physics_world.hpp"
-#include "platform/render/render_components.hpp"
-#include "platform/sprites/register_sprite_components.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/store/key_value_store.hpp"
-#include "platform/tween/tween_runner.hpp"
-#include "platform/ui/register_ui_components.hpp"
-#include "platform/vehicle/vehicle_components.hpp"
 
 namespace {
 
@@ -32,28 +27,34 @@ struct Play {
     Play() {
         rw::log::setLevel("off");
         GameManager::ResetForTests();
-        GameManager::Instance().bus_Number = 1;
-        engine.provide(&store);
+        GameManager& gm = GameManager::Instance();
+        gm.i_CurrentLevel = 1;
+        gm.i_GameMode = 1;
+        gm.bus_Number = 1;
         engine.provide(&input);
-        rw::TypeRegistry& t = engine.types();
-        registerStateComponents(t);
-        rw::registerSpriteComponents(t);
-        rw::registerUiComponents(t);
-        rw::registerRenderComponents(t);
-        rw::registerPhysicsComponents(t);
-        rw::registerVehicleComponents(t);
-        registerGameplayComponents(t);
-        registerMissionComponents(t);
-        t.add<Loading>();
-        engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
-        engine.addSystem(std::make_unique<rw::TweenRunner>(engine));
+        engine.provide(&overlay);
+        rw::installTextMeasure(overlay);
+        app::setUpEngine(engine, {&store, &device, true, true, nullptr, nullptr});
         engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
     }
     ~Play() { engine.world().clear(); }
 
+    /// One frame as the headless loop runs it.
+    void frame() {
+        input.beginFrame();
+        input.screenWidth = 1280;
+        input.screenHeight = 720;
+        screen.feed(engine, input);
+        engine.frame(kFrame);
+        overlay.clear();
+    }
+
     rw::SceneEntry scene{2, "Gameplay", rw::findContentRoot() + "/scenes/Gameplay.yaml"};
     rw::KeyValueStore store;
+    rw::Device device;
     rw::InputState input;
+    rw::Overlay2D overlay;
+    app::ScreenBridge screen;
     rw::Engine engine;
 };
 
@@ -63,13 +64,13 @@ void BM_PlaySceneFrameLevel1(benchmark::State& state) {
         state.SkipWithError(e->c_str());
         return;
     }
-    for (int i = 0; i < 40; ++i) p.engine.frame(kFrame);
+    for (int i = 0; i < 40; ++i) p.frame();
     p.engine.world().find("GamePlay")->sendMessage("okbtn");
     // Circling on the work site, so every frame has a vehicle rolling on the ground under it.
     p.input.setVirtual("throttle", 0.6f);
     p.input.setVirtual("steerRight", 1);
-    for (int i = 0; i < 40; ++i) p.engine.frame(kFrame);
-    for (auto _ : state) p.engine.frame(kFrame);
+    for (int i = 0; i < 40; ++i) p.frame();
+    for (auto _ : state) p.frame();
     const rw::GameObject* truck = p.engine.world().find("Model_Trucks_Flatbed");
     state.counters["truck_height"] = truck ? truck->position().y : 0;
     state.counters["x_real_time"] =

@@ -25,6 +25,11 @@ if(RW_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(rw_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(RW_FUZZ)
+  # Coverage for the fuzzer in every library; only the fuzz targets link its main.
+  target_compile_options(rw_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(rw_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_include_directories(rw_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 # SDL's flags define _REENTRANT; every file gets it, so one precompiled header fits all of them.
 target_compile_definitions(rw_options INTERFACE _REENTRANT)

@@ -1,5 +1,7 @@
 # `cpack` (through `./rw package`) makes a Debian package of the install rules above. Its dependencies are
-# the shared libraries the program links, found by dpkg-shlibdeps, plus the font it loads at run time.
+# the shared libraries the program links, found by dpkg-shlibdeps, plus what it loads at run time: the font,
+# and an EGL for the OpenGL ES context (the GLES library alone dispatches to nothing); Mesa's drivers draw
+# where the machine has no others.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME roadwright)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -16,7 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RW_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libegl1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Folders made for the package get the usual modes, whatever the umask of the machine that builds it.

@@ -1,12 +1,44 @@
 #include "app/app_options.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
 #include <CLI/CLI.hpp>
 
 namespace app {
 
 namespace {
 constexpr const char* kVersion = "roadwright " RW_VERSION;  // the project's version, from CMake
+
+/// Why `path` cannot be read as a script, or empty. Pipes pass: `--input <(...)` is a fair use.
+std::string unreadableFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? "no such file" : std::strerror(errno);
+    if (S_ISDIR(info.st_mode)) return "is a folder, not a file";
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) return "is not a regular file";
+    if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+    return {};
 }
+
+/// Why a file cannot be written at `path`, or empty: checked at the start, so a long session is not lost
+/// to a bad path at its end.
+std::string unwritablePath(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "is a folder, not a file";
+    if (std::filesystem::exists(path, ec)) return ::access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!std::filesystem::is_directory(folder, ec)) return "its folder " + folder.string() + " does not exist";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "its folder " + folder.string() + " is not writable (" + std::strerror(errno) + ")";
+    return {};
+}
+}  // namespace
 
 ParsedArgs parseArgs(int argc, const char* const* argv) {
     AppOptions o;
@@ -23,8 +55,8 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to this path");
-    cli.add_option("--width", o.width, "Window or picture width in pixels")->check(CLI::Range(16, 8192));
-    cli.add_option("--height", o.height, "Window or picture height in pixels")->check(CLI::Range(16, 8192));
+    CLI::Option* widthOption = cli.add_option("--width", o.width, "Window or picture width in pixels")->check(CLI::Range(16, 8192));
+    CLI::Option* heightOption = cli.add_option("--height", o.height, "Window or picture height in pixels")->check(CLI::Range(16, 8192));
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key at exit, sorted, 'key = value' a line");
     cli.add_flag("--dump-state", o.dumpState, "Print the game state at exit");
     cli.add_flag("--check-scenes", o.checkScenes, "Check every scene file against what its components expect");
@@ -75,6 +107,19 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
         result.error = "roadwright: --vehicle needs --level (see --help)";
         return result;
     }
+    // An empty value would silently mean "not given" (the default store, no script, frame 0).
+    for (const CLI::Option* option : cli.get_options())
+        for (const std::string& value : option->results())
+            if (value.empty() && option->get_expected_min() > 0)
+                return refuse(option->get_name() + ": an empty value");
+    if (o.dt && !std::isfinite(*o.dt)) return refuse("--dt: " + std::to_string(*o.dt) + " is not a number of seconds");
+    if (!o.input.empty())
+        if (const std::string why = unreadableFile(o.input); !why.empty()) return refuse("--input: " + o.input + ": " + why);
+    for (const auto& [name, path] : {std::pair{"--record", &o.record}, {"--screenshot", &o.screenshot}})
+        if (!path->empty())
+            if (const std::string why = unwritablePath(*path); !why.empty())
+                return refuse(std::string(name) + ": " + *path + ": " + why);
+    o.sizeAsked = widthOption->count() > 0 || heightOption->count() > 0;
     result.options = o;
     return result;
 }

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string logLevel = "info";
     std::string screenshot;
     int width = 1280, height = 720;
+    bool sizeAsked = false;  ///< --width or --height given: a one-off window size, not the remembered one
     bool dumpPrefs = false;
     bool dumpState = false;
     bool checkScenes = false;

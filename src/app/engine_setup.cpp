@@ -51,8 +51,13 @@ void setUpEngine(rw::Engine& engine, const Services& s) {
     if (s.links) engine.provide(s.links);
     engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
     engine.addSystem(std::make_unique<rw::TweenRunner>(engine));
-    rw::addUiToolkit(engine.addSystem(std::make_unique<rw::Screen2D>(engine)));
-    auto& audio = engine.addSystem(std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = !s.headless}));
+    // Headless, nobody sees or hears the game: the screens lay out and take presses but paint nothing, and the
+    // sounds play silence rather than being synthesised.
+    auto& screen = engine.addSystem(std::make_unique<rw::Screen2D>(engine));
+    screen.setPainting(!s.headless);
+    rw::addUiToolkit(screen);
+    auto& audio = engine.addSystem(std::make_unique<rw::AudioSystem>(
+        rw::AudioSettings{.useDevice = !s.headless, .synthesise = !s.headless}));
     audio.setMuted(s.mute);
     registerSoundsManager(engine);
     if (s.ads) s.ads->install(engine);

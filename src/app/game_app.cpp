@@ -6,21 +6,26 @@
 
 #include "app/engine_setup.hpp"
 #include "app/autoplay.hpp"
+#include "app/game_icon.hpp"
 #include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
 #include "app/quit_signal.hpp"
 #include "app/screen_bridge.hpp"
 #include "app/state_dump.hpp"
 #include "app/video_loop.hpp"
+#include "app/window_settings.hpp"
 #include "game/ads/ads_setup.hpp"
 #include "game/frontend/link_settings.hpp"
 #include "game/frontend/menu_scenes.hpp"
 #include "game/state/game_manager.hpp"
 #include "platform/ads/sandbox_ads.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/printable.hpp"
 #include "platform/device/device.hpp"
+#include "platform/sprites/atlas_cache.hpp"
 #include "platform/store/key_value_store.hpp"
 
 namespace app {
@@ -33,9 +38,18 @@ std::unique_ptr<rw::KeyValueStore> openStore(const AppOptions& o) {
     if (o.fromMenu && o.dataDir.empty()) return std::make_unique<rw::KeyValueStore>();
     const std::string dir = o.dataDir.empty() ? rw::KeyValueStore::defaultDirectory().string() : o.dataDir;
     auto store = dir.empty() ? std::make_unique<rw::KeyValueStore>() : std::make_unique<rw::KeyValueStore>(dir);
-    if (!store->openReport().empty()) rw::log::warn("{}", store->openReport());
+    if (!store->openReport().empty() && store->openStatus() != rw::KeyValueStore::OpenStatus::InUse)
+        rw::log::warn("{}", store->openReport());
     return store;
 }
+
+/// One line on stderr, its bytes escaped (it may quote a file or the command line), and the status to exit with.
+int refuse(const std::string& message, int status = 2) {
+    std::fprintf(stderr, "roadwright: %s\n", rw::printable(message).c_str());
+    return status;
+}
+
+std::string servicesScenePath(const std::string& contentRoot) { return contentRoot + "/scenes/services.yaml"; }
 
 /// The scene asked for on the command line, else the first of the build list.
 const rw::SceneEntry* firstScene(const rw::SceneManager& scenes, const std::string& asked) {
@@ -59,29 +73,22 @@ int runGame(const AppOptions& o) {
     try {
         buildList = rw::readBuildList(rw::buildListPath(contentRoot));
     } catch (const rw::ContentError& e) {
-        std::fprintf(stderr, "roadwright: %s\n", e.what());
-        return 2;
+        return refuse(e.what());
     }
     if (o.menu == "sprite") {
-        if (auto error = MenuScenes::useSpriteMenus(buildList)) {
-            std::fprintf(stderr, "roadwright: %s\n", error->c_str());
-            return 2;
-        }
+        if (auto error = MenuScenes::useSpriteMenus(buildList)) return refuse(*error);
     }
     std::string linksError;
     std::optional<LinkSettings> links = LinkSettings::load(LinkSettings::pathIn(contentRoot), &linksError);
-    if (!links) {
-        std::fprintf(stderr, "roadwright: %s\n", linksError.c_str());
-        return 2;
-    }
+    if (!links) return refuse(linksError);
     std::string adsError;
     std::optional<AdsSetup> ads = AdsSetup::load(contentRoot, rw::parseAdsMode(o.ads), &adsError);
-    if (!ads) {
-        std::fprintf(stderr, "roadwright: %s\n", adsError.c_str());
-        return 2;
-    }
+    if (!ads) return refuse(adsError);
 
     std::unique_ptr<rw::KeyValueStore> store = openStore(o);
+    // Checking the scenes writes nothing, so it may run beside a game.
+    if (store->openStatus() == rw::KeyValueStore::OpenStatus::InUse && !o.checkScenes)
+        return refuse(store->openReport() + "; quit it first, or give another --data-dir");
     rw::DeviceSettings deviceSettings;
     deviceSettings.storeIdentifier = links->storeIdentifier;
     rw::Device device(deviceSettings);
@@ -103,19 +110,13 @@ int runGame(const AppOptions& o) {
     if (!o.input.empty()) {
         std::string error;
         script = InputScript::load(o.input, error);
-        if (!script) {
-            std::fprintf(stderr, "roadwright: --input: %s\n", error.c_str());
-            return 2;
-        }
+        if (!script) return refuse("--input: " + error);
     }
     std::optional<Autoplay> autoplay;
     if (o.autoplay) {
         std::string error;
         autoplay = Autoplay::plan(contentRoot, o.level, o.fromMenu, o.levels, error);
-        if (!autoplay) {
-            std::fprintf(stderr, "roadwright: --autoplay: %s\n", error.c_str());
-            return 1;
-        }
+        if (!autoplay) return refuse("--autoplay: " + error, 1);
     }
     if (o.level > 0) {
         // Straight into the play scene on that level in mission mode, as the level selection would start it.
@@ -125,20 +126,24 @@ int runGame(const AppOptions& o) {
         gm.bus_Number = o.vehicle > 0 ? o.vehicle : 1;
     }
 
+    // A window paints the sprite atlases: keep them for the next start (headless paints none).
+    if (!o.headless) rw::atlas_cache::setDirectory(rw::atlas_cache::defaultDirectory());
     rw::Engine engine;
     rw::VideoServices video(engine);
     setUpEngine(engine, services);
     engine.scenes().setBuildList(buildList);
     engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
     const rw::SceneEntry* first = firstScene(engine.scenes(), o.level > 0 ? std::string("Gameplay") : o.scene);
-    if (!first && !o.scene.empty()) {
-        std::fprintf(stderr, "roadwright: --scene: no scene '%s' in the build list\n", o.scene.c_str());
-        return 2;
-    }
+    if (!first && !o.scene.empty()) return refuse("--scene: no scene '" + o.scene + "' in the build list");
     if (first) {
-        if (auto error = engine.scenes().loadNow(*first)) {
-            std::fprintf(stderr, "roadwright: %s\n", error->c_str());
-            return 2;
+        if (auto error = engine.scenes().loadNow(*first)) return refuse(*error);
+        // The menu starts the run's services itself; any other first scene gets them beside it.
+        if (first != &engine.scenes().buildList().front()) {
+            try {
+                rw::loadSceneFile(engine.world(), engine.types(), servicesScenePath(contentRoot));
+            } catch (const rw::ContentError& e) {
+                return refuse(e.what());
+            }
         }
     }
 
@@ -150,6 +155,17 @@ int runGame(const AppOptions& o) {
     vo.screenshotPath = o.screenshot;
     vo.width = o.width;
     vo.height = o.height;
+    if (!o.headless) {
+        vo.title = "Roadwright";
+        vo.appId = RW_APP_ID;
+        vo.iconSize = 64;
+        vo.icon = gameIconPixels(vo.iconSize);
+        useWindowSettings(WindowSettings::pathFor(o.dataDir), o.sizeAsked, vo);
+        vo.onMinimised = [&engine, &o](bool minimised) {
+            // nobody listens to a minimised game; the sound comes back as the player left it
+            if (auto* audio = engine.system<rw::AudioSystem>()) audio->setMuted(minimised || o.mute);
+        };
+    }
     ScreenBridge screen;
     InputRecorder recorder;
     int status = 0;
@@ -157,6 +173,8 @@ int runGame(const AppOptions& o) {
     const auto wallStart = std::chrono::steady_clock::now();
     vo.perFrame = [&](rw::VideoFrame& f) {
         ++frames;
+        // A bot or a script plays, not the person at the desktop: moving the focus away must not pause its run.
+        if (autoplay || script) f.input.focusLost = false;
         rw::SandboxAds* sdk = engine.system<rw::SandboxAds>();
         if (autoplay && sdk && sdk->capturesInput()) {
             sdk->pressClose();  // the bot waits out a full-screen ad and closes it, as a player would
@@ -168,7 +186,7 @@ int runGame(const AppOptions& o) {
         if (script) {
             const InputScript::Status s = script->step(engine, f.input, [&] { return stateLines(engine); });
             if (s == InputScript::Status::Failed) {
-                std::fprintf(stderr, "roadwright: %s\n", script->error().c_str());
+                refuse(script->error());
                 status = 1;
                 f.quit = true;
             }
@@ -184,8 +202,7 @@ int runGame(const AppOptions& o) {
     if (quitSignalled()) return 128 + quitSignal();
     if (!o.record.empty()) {
         std::string error;
-        if (!recorder.save(o.record, engine.time().unscaledTime, error))
-            std::fprintf(stderr, "roadwright: --record: %s\n", error.c_str());
+        if (!recorder.save(o.record, engine.time().unscaledTime, error)) refuse("--record: " + error);
     }
 
     if (autoplay) {

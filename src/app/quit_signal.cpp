@@ -1,6 +1,7 @@
 #include "app/quit_signal.hpp"
 
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -40,7 +41,16 @@ void installQuitOnSignal() {
 #endif
     if (g_wakePipe[0] >= 0) return;
     if (pipe(g_wakePipe) != 0) g_wakePipe[0] = g_wakePipe[1] = -1;
-    if (g_wakePipe[0] >= 0) std::thread(watchdog).detach();
+    if (g_wakePipe[0] >= 0) {
+        // The watchdog never takes the signals itself, so a thread waiting in a system call still sees them.
+        sigset_t quit, previous;
+        sigemptyset(&quit);
+        sigaddset(&quit, SIGTERM);
+        sigaddset(&quit, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &quit, &previous);
+        std::thread(watchdog).detach();
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);

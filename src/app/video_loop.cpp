@@ -22,6 +22,19 @@ int fail(const std::string& message) {
 }
 
 // With no GL the overlay is still filled by the toolkits; it is emptied each frame so it does not grow.
+// Minimised, nobody sees the game: no frames run, so the level stands where it was (the focus loss that came
+// with minimising has pressed its pause) until the window is back. False when the player quit meanwhile.
+bool sleepWhileMinimised(const VideoOptions& o, Window& window, SdlInputPump& pump, InputState& input) {
+    if (o.onMinimised) o.onMinimised(true);
+    while (window.minimised() && !input.quitRequested) {
+        window.waitForEvents(250);
+        input.beginFrame();
+        pump.poll(input, window.pixelScale());
+    }
+    if (o.onMinimised) o.onMinimised(false);
+    return !input.quitRequested;
+}
+
 int runHeadless(Engine& engine, const VideoOptions& o, InputState& input, Overlay2D& overlay) {
     if (!o.screenshotPath.empty())
         return fail("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen needs no display)");
@@ -62,8 +75,16 @@ int runVideoLoop(Engine& engine, const VideoOptions& o, VideoServices& services)
     if (o.headless) return runHeadless(engine, o, input, overlay);
 
     std::string error;
-    auto window = Window::open({o.title, o.width, o.height, o.vsync, true}, error);
+    auto window = Window::open({o.title, o.width, o.height, o.vsync, true, o.fullscreen, o.appId}, error);
     if (!window) return fail(error + "; use --headless or SDL_VIDEODRIVER=offscreen");
+    if (o.iconSize > 0) window->setIcon(o.iconSize, o.icon);
+    struct TellClose {
+        const VideoOptions& o;
+        const Window& window;
+        ~TellClose() {
+            if (o.onClose) o.onClose(window.state());
+        }
+    } tellClose{o, *window};
     auto pump = SdlInputPump::create(error);
     if (!pump) return fail(error);
     // The vibration setting shakes the player's pad while the pump is there to reach it.
@@ -82,6 +103,10 @@ int runVideoLoop(Engine& engine, const VideoOptions& o, VideoServices& services)
     const float fixedStep = o.fixedDt > 0 ? o.fixedDt : window->offscreen() ? kStep : 0;
     auto last = std::chrono::steady_clock::now();
     for (int i = 0; o.frames == 0 || i < o.frames; ++i) {
+        if (window->minimised()) {
+            if (!sleepWhileMinimised(o, *window, *pump, input)) break;
+            last = std::chrono::steady_clock::now();  // the time away is no frame's time
+        }
         window->drawableSize(width, height);
         input.beginFrame();
         input.screenWidth = width;

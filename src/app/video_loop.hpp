@@ -2,12 +2,15 @@
 // The app's drawing loop: opens the window (or an offscreen surface, or nothing at all when headless), pumps
 // input into the InputState service each frame, runs the engine's frame, draws and presents, and writes the
 // screenshot after the last frame.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.hpp"
 #include "platform/draw2d/draw_list_2d.hpp"
 #include "platform/input/input_state.hpp"
+#include "platform/render/window.hpp"
 
 namespace rw {
 
@@ -27,9 +30,17 @@ struct VideoOptions {
     std::string screenshotPath;  ///< PNG written after the last frame (needs drawing: not headless)
     int width = 1280, height = 720;
     std::string title = "roadwright";
+    std::string appId;        ///< the window class the desktop entry names
+    bool fullscreen = false;  ///< open filling the desktop (F11 toggles)
+    int iconSize = 0;         ///< the window's icon: iconSize x iconSize RGBA pixels (none when 0)
+    std::vector<uint8_t> icon;
     bool vsync = true;
     /// Called every frame after input is read and before the engine's frame: scripted input, bots, tools.
     std::function<void(VideoFrame&)> perFrame;
+    /// Called with true when the window is minimised (no frames run until it is back), with false when it is back.
+    std::function<void(bool)> onMinimised;
+    /// Called once a windowed run ends, with the size and fullscreen state the window was left at.
+    std::function<void(const WindowState&)> onClose;
 };
 
 /// The input state and the 2D overlay of a run, provided to the engine as services for as long as this

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/app_options.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -38,6 +41,47 @@ TEST(AppOptions, BadArgumentsAreOneLineAndStatusTwo) {
         EXPECT_EQ(r.error.rfind(c.errorStart, 0), 0u) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
+}
+
+// Values the game cannot use are refused at once, naming the option, rather than run on as a default or fail
+// at exit after a whole session.
+TEST(AppOptions, ValuesThatCannotBeUsedAreRefusedBeforeAnythingRuns) {
+    rw::test::TempDir dir;
+    std::filesystem::create_directory(dir.path("folder"));
+    const std::string folder = dir.path("folder");
+    const std::string missing = dir.path("missing/out.yaml");
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--dt", "nan"}, "roadwright: --dt: nan is not a number of seconds (see --help)"},
+        {{"--frames", ""}, "roadwright: --frames: an empty value (see --help)"},
+        {{"--scene", ""}, "roadwright: --scene: an empty value (see --help)"},
+        {{"--data-dir", ""}, "roadwright: --data-dir: an empty value (see --help)"},
+        {{"--screenshot", ""}, "roadwright: --screenshot: an empty value (see --help)"},
+        {{"--record", ""}, "roadwright: --record: an empty value (see --help)"},
+        {{"--input", ""}, "roadwright: --input: an empty value (see --help)"},
+        {{"--input", folder}, "roadwright: --input: " + folder + ": is a folder, not a file (see --help)"},
+        {{"--input", "/dev/null"}, "roadwright: --input: /dev/null: is not a regular file (see --help)"},
+        {{"--input", missing}, "roadwright: --input: " + missing + ": no such file (see --help)"},
+        {{"--record", folder}, "roadwright: --record: " + folder + ": is a folder, not a file (see --help)"},
+        {{"--record", missing},
+         "roadwright: --record: " + missing + ": its folder " + dir.path("missing") + " does not exist (see --help)"},
+        {{"--screenshot", missing},
+         "roadwright: --screenshot: " + missing + ": its folder " + dir.path("missing") + " does not exist (see --help)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args;
+        for (const std::string& a : c.args) args.push_back(a.c_str());
+        const auto r = parse(args);
+        EXPECT_FALSE(r.options) << c.error;
+        EXPECT_EQ(r.exitCode, 2) << c.error;
+        EXPECT_EQ(r.error, c.error);
+    }
+    const std::string script = dir.write("ok.yaml", "- wait: 1\n");
+    const auto ok = parse({"--input", script.c_str(), "--record", dir.path("new.yaml").c_str()});
+    EXPECT_TRUE(ok.options) << ok.error;
 }
 
 TEST(AppOptions, GoodArgumentsAreRead) {

@@ -39,6 +39,7 @@ Ended runChild(Loop loop, int signal, int signals) {
             }
         }
     }
+    close(ready[1]);  // a child that dies early ends the reads below instead of leaving them waiting
     char byte = 0;
     (void)!read(ready[0], &byte, 1);
     const auto sent = std::chrono::steady_clock::now();
@@ -49,7 +50,6 @@ Ended runChild(Loop loop, int signal, int signals) {
     int status = 0;
     waitpid(child, &status, 0);
     close(ready[0]);
-    close(ready[1]);
     return {status, std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count()};
 }
 

@@ -7,13 +7,15 @@ namespace game_sounds {
 const std::vector<const char*>& all() {
     static const std::vector<const char*> names = {MenuMusic, GameplayMusic, ButtonClick, PlayButton,
                                                    NextPreviousButton, LevelComplete, LevelFail, Pickup,
-                                                   LevelButton, Drill, EngineHum, HydraulicArm, Tipping, MixerDrum};
+                                                   LevelButton, Drill, EngineHum, HydraulicArm, Tipping, MixerDrum,
+                                                   Cutting, ConcretePour};
     return names;
 }
 
 bool loops(const char* name) {
     const std::string n = name;
-    return n == MenuMusic || n == GameplayMusic || n == Drill || n == EngineHum || n == HydraulicArm || n == MixerDrum;
+    return n == MenuMusic || n == GameplayMusic || n == Drill || n == EngineHum || n == HydraulicArm || n == MixerDrum ||
+           n == Cutting || n == ConcretePour;
 }
 
 void addMixerGroups(rw::AudioMixer& mixer) {

@@ -17,10 +17,12 @@ inline constexpr const char* LevelFail = "level_fail";
 inline constexpr const char* Pickup = "pickup";
 inline constexpr const char* LevelButton = "level_button";
 inline constexpr const char* Drill = "drill";
-inline constexpr const char* EngineHum = "engine_hum";  ///< loop; its source's pitch follows the vehicle's speed
+inline constexpr const char* EngineHum = "engine_hum";  ///< loop; its source's pitch follows the vehicle's revs
 inline constexpr const char* HydraulicArm = "hydraulic_arm";
 inline constexpr const char* Tipping = "tipping";
 inline constexpr const char* MixerDrum = "mixer_drum";
+inline constexpr const char* Cutting = "cutting";
+inline constexpr const char* ConcretePour = "concrete_pour";
 
 /// Every name above, in that order.
 const std::vector<const char*>& all();

@@ -92,12 +92,16 @@ rw::AudioClip levelButton() {
 }
 
 rw::AudioClip drill() {
-    // A hammering bit: a buzzing 110 Hz motor under grinding noise, beating 25 times a second.
+    // A hammering bit: a buzzing 110 Hz motor under grinding noise, beating 25 times a second. The grind is kept
+    // under 3 kHz and the whole smoothed above 4 kHz: a hiss up there tires the ear in a long drilling. Quieter
+    // than the music, which it plays over for minutes.
     ClipBuffer b(kRate, 1.0, true);
     addTone(b, 0, 1.0, 110, 0.5f, {{1, 1, 0}, {2, 0.6f, 0}, {3, 0.45f, 0}, {5, 0.25f, 0}, {7, 0.15f, 0}}, {0, 0});
-    loopNoise(b, 1.0, 1.4f, 700, 5000, 21);
+    loopNoise(b, 1.0, 1.2f, 500, 2500, 21);
     amplitudeModulate(b, 25, 0.55f);
-    return finish(b, Drill, 0.6f);
+    rw::synth::lowPass(b, 4000);
+    rw::synth::lowPass(b, 4000);
+    return finish(b, Drill, 0.22f);
 }
 
 rw::AudioClip engineHum() {
@@ -140,6 +144,26 @@ rw::AudioClip mixerDrum() {
     return finish(b, MixerDrum, 0.55f);
 }
 
+rw::AudioClip cutting() {
+    // A saw in wood: a whine at 420 Hz that wavers as the teeth bite, over a rasping band of noise.
+    ClipBuffer b(kRate, 1.0, true);
+    addTone(b, 0, 1.0, 420, 0.5f, {{1, 1, 0}, {2, 0.5f, 0}, {3, 0.3f, 0}, {4, 0.12f, 0}}, {0, 0});
+    loopNoise(b, 1.0, 1.0f, 600, 3000, 27);
+    amplitudeModulate(b, 14, 0.45f);
+    rw::synth::lowPass(b, 5000);
+    return finish(b, Cutting, 0.45f);
+}
+
+rw::AudioClip concretePour() {
+    // Wet concrete sliding down a chute: a low slushing noise that surges twice a second.
+    ClipBuffer b(kRate, 2.0, true);
+    loopNoise(b, 2.0, 1.6f, 60, 700, 28);
+    loopNoise(b, 2.0, 0.3f, 900, 1800, 29);
+    amplitudeModulate(b, 2, 0.5f);
+    rw::synth::lowPass(b, 3000);
+    return finish(b, ConcretePour, 0.45f);
+}
+
 }  // namespace
 
 void addEffectRecipes(rw::ClipLibrary& clips) {
@@ -155,6 +179,8 @@ void addEffectRecipes(rw::ClipLibrary& clips) {
     clips.addRecipe(HydraulicArm, hydraulicArm);
     clips.addRecipe(Tipping, tipping);
     clips.addRecipe(MixerDrum, mixerDrum);
+    clips.addRecipe(Cutting, cutting);
+    clips.addRecipe(ConcretePour, concretePour);
 }
 
 }  // namespace game_sounds

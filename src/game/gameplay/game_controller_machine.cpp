@@ -1,5 +1,6 @@
 // The machine buttons: each flips a flag of the game state record (or a class-wide flag) and turns one moving
 // part of the machine towards a target angle; and the per-frame work: the drill spin and the countdown's end.
+#include "game/audio/machine_sounds.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/play_services.hpp"
 #include "game/gameplay/scene_lookup.hpp"
@@ -17,6 +18,7 @@ void GameController::turnPart(std::string_view part, const char* axis, float deg
     rw::GameObject* o = find(part);
     rw::TweenRunner* tweens = engine().system<rw::TweenRunner>();
     if (!o || !tweens) return;
+    machine_sounds::fit(*o);
     rw::TweenArgs args{{axis, degrees}, {"easeType", "easeOutQuad"}, {"time", seconds}, {"isLocal", true}};
     if (oncomplete) {
         args.push_back({"oncomplete", oncomplete});

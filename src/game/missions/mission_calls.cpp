@@ -1,5 +1,6 @@
 #include "game/missions/mission_calls.hpp"
 
+#include "game/audio/machine_sounds.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/scene_lookup.hpp"
 #include "platform/core/engine.hpp"
@@ -44,6 +45,7 @@ void MissionCalls::turnTo(rw::Engine& engine, std::string_view name, const char*
     rw::GameObject* part = SceneLookup::find(engine.world(), name, who);
     rw::TweenRunner* tweens = engine.system<rw::TweenRunner>();
     if (!part || !tweens) return;
+    machine_sounds::fit(*part);
     tweens->rotateTo(*part, {{axis, degrees}, {"easeType", "easeOutQuad"}, {"time", seconds}, {"isLocal", true}});
 }
 

@@ -1,5 +1,6 @@
 #include "game/missions/mixing.hpp"
 
+#include "game/audio/machine_sounds.hpp"
 #include "game/gameplay/camera_rig.hpp"
 #include "game/gameplay/game_controller.hpp"
 #include "game/gameplay/hud_controls.hpp"
@@ -29,6 +30,7 @@ void mixing::update() {
     rw::GameObject* drum = world().find("Mixer");
     rw::TweenRunner* tweens = engine().system<rw::TweenRunner>();
     if (!drum || !tweens) return;
+    machine_sounds::fit(*drum);
     tweens->rotateTo(*drum, {{"x", 35}, {"time", 1}, {"isLocal", true}, {"looptype", "pingPong"},
                              {"easetype", "linear"}});
 }
@@ -83,8 +85,10 @@ void mixing::wait1() {
     rw::World& w = world();
     SceneLookup::setActive(w, mixin, true, "mixin", kWho);
     if (rw::GameObject* sand = SceneLookup::find(w, "Sand 3D Model (10)", kWho))
-        if (rw::TweenRunner* tweens = engine().system<rw::TweenRunner>())
+        if (rw::TweenRunner* tweens = engine().system<rw::TweenRunner>()) {
+            machine_sounds::fit(*sand);
             tweens->moveTo(*sand, {{"y", 3.65f}, {"time", 10}, {"isLocal", true}});
+        }
     invoke("wait", 6);
     rw::log::debug("anim 2 is over");
 }
@@ -94,8 +98,10 @@ void mixing::wait2() {
     SceneLookup::setActive(w, mixin1, true, "mixin1", kWho);
     rw::log::debug("anim 3 is over");
     if (rw::GameObject* sand = SceneLookup::find(w, "Sand 3D Model (12)", kWho))
-        if (rw::TweenRunner* tweens = engine().system<rw::TweenRunner>())
+        if (rw::TweenRunner* tweens = engine().system<rw::TweenRunner>()) {
+            machine_sounds::fit(*sand);
             tweens->moveTo(*sand, {{"y", 3.3f}, {"time", 10}, {"isLocal", true}});
+        }
     invoke("wait3", 5);
 }
 

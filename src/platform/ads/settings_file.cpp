@@ -4,11 +4,15 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "platform/core/printable.hpp"
+#include "platform/core/text_file.hpp"
 
 namespace rw {
 namespace {
+
+/// Our settings files are a few hundred bytes.
+constexpr size_t kMaxSettingsBytes = 1 << 20;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -118,7 +122,7 @@ std::optional<SettingsFile> SettingsFile::parse(std::string_view text, std::stri
     file.m_name = std::move(name);
     int lineNo = 0;
     auto fail = [&](const std::string& why) -> std::optional<SettingsFile> {
-        if (error) *error = file.m_name + ":" + std::to_string(lineNo) + ": " + why;
+        if (error) *error = printable(file.m_name + ":" + std::to_string(lineNo) + ": " + why);
         return std::nullopt;
     };
     while (!text.empty()) {
@@ -154,18 +158,25 @@ std::optional<SettingsFile> SettingsFile::parse(std::string_view text, std::stri
 }
 
 std::optional<SettingsFile> SettingsFile::load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot read the settings file";
+    std::string why;
+    const std::optional<std::string> text = readTextFile(path, kMaxSettingsBytes, why);
+    if (!text) {
+        const std::string prefix = path + ": ";
+        const std::string reason = why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why;
+        if (error) *error = printable(path + ": cannot read the settings file (" + reason + ")");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, error);
+    std::optional<SettingsFile> file = parse(*text, path, error);
+    // An empty file (or /dev/null) would leave every setting at nothing without a word.
+    if (file && file->m_entries.empty()) {
+        if (error) *error = printable(path + ":1: holds no settings");
+        return std::nullopt;
+    }
+    return file;
 }
 
 std::string SettingsFile::error(const SettingsEntry& entry, const std::string& message) const {
-    return m_name + ":" + std::to_string(entry.line) + ": " + message;
+    return printable(m_name + ":" + std::to_string(entry.line) + ": " + message);
 }
 
 }  // namespace rw

@@ -6,11 +6,11 @@
 
 namespace rw {
 
-void AudioListener::describe(TypeBuilder<AudioListener>&) {}
+void AudioListener::describe(TypeBuilder<AudioListener>& t) { t.field("priority", &AudioListener::priority); }
 
 void AudioListener::placeListener() {
     if (AudioSystem* audio = engine().system<AudioSystem>())
-        audio->setListenerPose({gameObject().position(), gameObject().right()});
+        audio->offerListenerPose({gameObject().position(), gameObject().right()}, priority);
 }
 
 }  // namespace rw

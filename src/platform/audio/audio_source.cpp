@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_listener.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/audio/motion_sound.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -205,6 +206,7 @@ void AudioSource::onDestroy() { stop(); }
 void registerAudioComponents(TypeRegistry& types) {
     types.add<AudioSource>();
     types.add<AudioListener>();
+    types.add<MotionSound>();
 }
 
 }  // namespace rw

@@ -13,6 +13,7 @@
 namespace rw {
 
 AudioSystem::AudioSystem(AudioSettings settings) {
+    m_clips.setSilent(!settings.synthesise);
     if (settings.useDevice) {
         std::string whyNot;
         m_device = AudioDevice::open(settings.sampleRate, settings.bufferFrames, whyNot);
@@ -51,6 +52,14 @@ void AudioSystem::setListenerPose(const ListenerPose& pose) {
     m_hasPose = true;
 }
 
+void AudioSystem::offerListenerPose(const ListenerPose& pose, int priority) {
+    if (m_hasOffer && priority < m_offeredPriority) return;
+    m_offered = pose;
+    m_offeredPriority = priority;
+    m_hasOffer = true;
+    if (!m_hasPose) setListenerPose(pose);  // the first listener is heard at once
+}
+
 void AudioSystem::setMuted(bool muted) {
     m_muted = muted;
     MixerCommand c;
@@ -80,6 +89,8 @@ void AudioSystem::update(const Time& time) {
 }
 
 void AudioSystem::lateUpdate(const Time&) {
+    if (m_hasOffer) setListenerPose(m_offered);
+    m_hasOffer = false;
     for (const VoiceOwner& owner : m_voices) {
         if (owner.component == 0) continue;
         auto* source = static_cast<AudioSource*>(liveComponent(owner.component));

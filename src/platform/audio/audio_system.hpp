@@ -15,10 +15,11 @@ class AudioDevice;
 
 struct AudioSettings {
     bool useDevice = true;  ///< false: the null device from the start (tests, headless runs)
+    bool synthesise = true;  ///< false: no clip is made, every one is silence (headless runs)
     int sampleRate = 48000;
-    /// Device buffer: about 21 ms at 48 kHz. The device copies from sound mixed ahead on a thread of its own,
-    /// so neither a busy renderer nor a short scheduling hiccup leaves it empty.
-    int bufferFrames = 1024;
+    /// Device buffer: about 11 ms at 48 kHz. The device copies from sound mixed 32 ms further ahead by a thread
+    /// of its own, so neither a busy renderer nor a loaded machine's scheduling leaves it empty.
+    int bufferFrames = 512;
 };
 
 /// Where the world is heard from: the active camera's place and its right-hand axis.
@@ -51,6 +52,9 @@ public:
     bool listenerPaused() const { return m_listenerPaused; }
     /// Spatial sources are panned and attenuated from here; without a pose they play unplaced, centred.
     void setListenerPose(const ListenerPose& pose);
+    /// A listener's pose for this frame: the highest priority offered wins at the frame's end, and with none
+    /// offered the last pose stays.
+    void offerListenerPose(const ListenerPose& pose, int priority);
     const ListenerPose* listenerPose() const { return m_hasPose ? &m_pose : nullptr; }
     /// Silences the output without touching any source, group or listener setting.
     void setMuted(bool muted);
@@ -94,6 +98,9 @@ private:
     bool m_reportedFull = false;
     ListenerPose m_pose;
     bool m_hasPose = false;
+    ListenerPose m_offered;
+    int m_offeredPriority = 0;
+    bool m_hasOffer = false;
     uint64_t m_reportedUnderruns = 0;
     std::unique_ptr<AudioDevice> m_device;  // last, so it stops pulling before the mixer goes
 };

@@ -23,6 +23,7 @@ const AudioClip* ClipLibrary::find(const std::string& name) {
         if (m_reported.insert(name).second) log::error("audio: no clip named '{}'", name);
         return nullptr;
     }
+    if (m_silent) return &m_silence;
     AudioClip clip = recipe->second();
     clip.name = name;
     return add(std::move(clip));

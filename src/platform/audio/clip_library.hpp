@@ -26,12 +26,17 @@ public:
     bool has(const std::string& name) const;
     /// Synthesises every recipe not made yet, e.g. behind a loading screen rather than at the first play.
     void makeAll();
+    /// Silent: recipes are never run and every clip they would make is one shared sample of silence (a run
+    /// that nobody hears; the sources still play, loop and stop).
+    void setSilent(bool silent) { m_silent = silent; }
 
 private:
     std::unordered_map<std::string, Recipe> m_recipes;
     std::unordered_map<std::string, const AudioClip*> m_byName;
     std::vector<std::unique_ptr<AudioClip>> m_all;
     std::unordered_set<std::string> m_reported;
+    bool m_silent = false;
+    AudioClip m_silence{"silence", 48000, {0.f}};
 };
 
 }  // namespace rw

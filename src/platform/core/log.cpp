@@ -3,6 +3,8 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/core/printable.hpp"
+
 namespace rw::log {
 
 namespace {
@@ -18,8 +20,11 @@ spdlog::level::level_enum toSpd(Level level) {
 }
 }  // namespace
 
-// The default logger is looked up at each call, so tests can swap in a capturing one.
-void write(Level level, const std::string& line) { spdlog::default_logger_raw()->log(toSpd(level), line); }
+// The default logger is looked up at each call, so tests can swap in a capturing one. Lines often quote a
+// file's text or a path, so their bytes are escaped before they reach a terminal.
+void write(Level level, const std::string& line) {
+    spdlog::default_logger_raw()->log(toSpd(level), printable(line));
+}
 bool enabled(Level level) { return spdlog::default_logger_raw()->should_log(toSpd(level)); }
 
 bool setLevel(const std::string& level) {

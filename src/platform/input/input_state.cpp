@@ -10,6 +10,7 @@ void InputState::beginFrame() {
     m_keysReleased.clear();
     m_virtualPressed.clear();
     m_wheel = 0;
+    focusLost = false;
     // a pointer that was lifted last frame is gone now; held ones keep their place
     std::erase_if(m_pointers, [](const Pointer& p) { return !p.down; });
     for (Pointer& p : m_pointers) {

@@ -83,6 +83,8 @@ public:
     int screenWidth = 0, screenHeight = 0;
     /// The window asked to close (or a script asked to quit).
     bool quitRequested = false;
+    /// The window lost the keyboard focus or was minimised this frame: the player has turned away.
+    bool focusLost = false;
 
 private:
     Gamepad* pad(int id);

@@ -109,6 +109,8 @@ void SdlInputPump::poll(InputState& state, Vec2 scale) {
             case SDL_QUIT: state.quitRequested = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) state.quitRequested = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    state.focusLost = true;
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

@@ -35,7 +35,10 @@ struct ParticleVertex {
 }  // namespace
 
 struct Renderer::Impl {
-    std::unique_ptr<gl::ShaderProgram> lit, shadow, sky, particle;
+    gl::LazyProgram litProgram{"lit", gl::shaders::kLitVertex, gl::shaders::kLitFragment};
+    gl::LazyProgram shadowProgram{"shadow", gl::shaders::kShadowVertex, gl::shaders::kShadowFragment};
+    gl::LazyProgram skyProgram{"sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment};
+    gl::LazyProgram particleProgram{"particle", gl::shaders::kParticleVertex, gl::shaders::kParticleFragment};
     std::unique_ptr<gl::OverlayPass> overlay;
     gl::GpuResources gpu;
     GLuint instanceBuffer = 0, shadowInstanceBuffer = 0, skyVao = 0, particleVao = 0, particleBuffer = 0;
@@ -162,6 +165,8 @@ struct Renderer::Impl {
     }
 
     void shadowPass(const Mat4& lightViewProj) {
+        gl::ShaderProgram* shadow = shadowProgram.get();
+        if (!shadow) return;
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
         glViewport(0, 0, shadowSize, shadowSize);
         glDepthMask(GL_TRUE);
@@ -218,26 +223,29 @@ struct Renderer::Impl {
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);  // the view mirrors x, see Camera::viewMatrix
 
-        lit->use();
-        glUniformMatrix4fv(lit->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniformMatrix4fv(lit->uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-        const float texelWorld = std::max(L.shadowDistance, 1.f) * 1.2f / float(std::max(shadowSize, 1));
-        glUniform1f(lit->uniform("uNormalBias"), texelWorld * 1.5f);
-        glUniform3fv(lit->uniform("uLightDir"), 1, glm::value_ptr(L.towardsLight));
-        glUniform3fv(lit->uniform("uLightColor"), 1, glm::value_ptr(linear(L.color) * L.intensity));
-        const Vec3 ambient = linear(L.ambient);
-        glUniform3fv(lit->uniform("uSkyAmbient"), 1, glm::value_ptr(ambient));
-        glUniform3fv(lit->uniform("uGroundAmbient"), 1, glm::value_ptr(ambient * 0.45f + linear(env.ground) * 0.12f));
-        glUniform3fv(lit->uniform("uCameraPos"), 1, glm::value_ptr(cv.position));
-        fogUniforms(*lit);
-        glUniform1f(lit->uniform("uShadowStrength"), shadows ? std::clamp(L.shadowStrength, 0.f, 1.f) : 0.f);
-        glUniform1i(lit->uniform("uTexture"), 0);
-        glUniform1i(lit->uniform("uShadowMap"), 1);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        drawBatches(*lit, viewProj, cam);
+        if (gl::ShaderProgram* lit = frame.batches.empty() ? nullptr : litProgram.get()) {
+            lit->use();
+            glUniformMatrix4fv(lit->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniformMatrix4fv(lit->uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+            const float texelWorld = std::max(L.shadowDistance, 1.f) * 1.2f / float(std::max(shadowSize, 1));
+            glUniform1f(lit->uniform("uNormalBias"), texelWorld * 1.5f);
+            glUniform3fv(lit->uniform("uLightDir"), 1, glm::value_ptr(L.towardsLight));
+            glUniform3fv(lit->uniform("uLightColor"), 1, glm::value_ptr(linear(L.color) * L.intensity));
+            const Vec3 ambient = linear(L.ambient);
+            glUniform3fv(lit->uniform("uSkyAmbient"), 1, glm::value_ptr(ambient));
+            glUniform3fv(lit->uniform("uGroundAmbient"), 1, glm::value_ptr(ambient * 0.45f + linear(env.ground) * 0.12f));
+            glUniform3fv(lit->uniform("uCameraPos"), 1, glm::value_ptr(cv.position));
+            fogUniforms(*lit);
+            glUniform1f(lit->uniform("uShadowStrength"), shadows ? std::clamp(L.shadowStrength, 0.f, 1.f) : 0.f);
+            glUniform1i(lit->uniform("uTexture"), 0);
+            glUniform1i(lit->uniform("uShadowMap"), 1);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, shadowTexture);
+            drawBatches(*lit, viewProj, cam);
+        }
 
-        if (cam.clear == CameraClear::Sky) {
+        gl::ShaderProgram* sky = cam.clear == CameraClear::Sky ? skyProgram.get() : nullptr;
+        if (sky) {
             sky->use();
             glUniformMatrix4fv(sky->uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
             glUniform3fv(sky->uniform("uSkyTop"), 1, glm::value_ptr(rgb(env.skyTop)));
@@ -284,6 +292,8 @@ struct Renderer::Impl {
             const ParticleVertex d{s.p + r + u, {1, 1}, c}, e{s.p - r + u, {0, 1}, c};
             particleVertices.insert(particleVertices.end(), {a, b, d, a, d, e});
         }
+        gl::ShaderProgram* particle = particleProgram.get();
+        if (!particle) return;
         particle->use();
         glUniformMatrix4fv(particle->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform3fv(particle->uniform("uCameraPos"), 1, glm::value_ptr(cv.position));
@@ -316,12 +326,7 @@ Renderer::~Renderer() = default;
 std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     std::unique_ptr<Renderer> r(new Renderer());
     Impl& m = *r->m_impl;
-    m.lit = gl::ShaderProgram::build("lit", gl::shaders::kLitVertex, gl::shaders::kLitFragment, error);
-    if (m.lit) m.shadow = gl::ShaderProgram::build("shadow", gl::shaders::kShadowVertex, gl::shaders::kShadowFragment, error);
-    if (m.shadow) m.sky = gl::ShaderProgram::build("sky", gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, error);
-    if (m.sky)
-        m.particle = gl::ShaderProgram::build("particle", gl::shaders::kParticleVertex, gl::shaders::kParticleFragment, error);
-    if (m.particle) m.overlay = gl::OverlayPass::create(error);
+    m.overlay = gl::OverlayPass::create(error);
     if (!m.overlay) return nullptr;
     glGenBuffers(1, &m.instanceBuffer);
     glGenBuffers(1, &m.shadowInstanceBuffer);

@@ -29,7 +29,8 @@ struct RenderLiveObjects {
 
 class Renderer {
 public:
-    /// Builds the programs and loads the fonts; null with a one-line reason when either fails.
+    /// Loads the fonts and builds the 2D programs; null with a one-line reason when either fails. The scene's
+    /// programs are compiled the first time a frame draws with them.
     static std::unique_ptr<Renderer> create(std::string& error);
     ~Renderer();
     Renderer(const Renderer&) = delete;

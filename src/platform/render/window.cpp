@@ -14,6 +14,12 @@ SDL_Window* win(void* p) { return static_cast<SDL_Window*>(p); }
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     const bool askedOffscreen = asked && std::strstr(asked, "offscreen");
+    // The desktop pairs the window with the program's entry and icon by its class; SDL reads these variables
+    // (a value the player set stays).
+    if (!o.appId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", o.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", o.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a display (") + SDL_GetError() + ")";
         return nullptr;
@@ -34,6 +40,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->m_fullscreen = o.fullscreen;
+    w->m_windowedWidth = std::max(o.width, 1);
+    w->m_windowedHeight = std::max(o.height, 1);
     w->m_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(o.width, 1),
                                    std::max(o.height, 1), flags);
     if (!w->m_window) {
@@ -71,8 +81,29 @@ Vec2 Window::pixelScale() const {
 }
 
 void Window::toggleFullscreen() {
+    if (!m_fullscreen) SDL_GetWindowSize(win(m_window), &m_windowedWidth, &m_windowedHeight);
     m_fullscreen = !m_fullscreen;
     SDL_SetWindowFullscreen(win(m_window), m_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+WindowState Window::state() const {
+    WindowState s{m_windowedWidth, m_windowedHeight, m_fullscreen};
+    if (!m_fullscreen) SDL_GetWindowSize(win(m_window), &s.width, &s.height);
+    return s;
+}
+
+bool Window::minimised() const { return (SDL_GetWindowFlags(win(m_window)) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::waitForEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
+void Window::setIcon(int size, const std::vector<uint8_t>& rgba) {
+    if (size <= 0 || rgba.size() != size_t(size) * size_t(size) * 4) return;
+    // The surface borrows the pixels; SDL copies them into the window's icon before it is freed.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), size, size, 32, size * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(win(m_window), surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::swap() { SDL_GL_SwapWindow(win(m_window)); }

@@ -13,7 +13,7 @@ void drawCentred(Screen2D& screen, const SpriteLibrary& lib, const std::string& 
     const SpriteHandle h = lib.find(path);
     if (!h) return;  // the scene check names it; a missing icon must not stop the others
     const Vec2 size = h.size() * (height / h.size().y);
-    const SpriteFrame f = lib.frame(h);
+    const SpriteFrame f = screen.frame(h);
     screen.quad(screen_layers::markers, {at - size * 0.5f, at + size * 0.5f, c, f.image, f.uvMin, f.uvMax});
 }
 

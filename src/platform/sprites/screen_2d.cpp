@@ -20,6 +20,11 @@ void Screen2D::setScreenSize(Vec2 pixels) { m_screen = glm::max(pixels, Vec2(1))
 
 SpriteLibrary& Screen2D::sprites() const { return spriteLibraryOf(m_engine); }
 
+SpriteFrame Screen2D::frame(SpriteHandle sprite) const {
+    if (m_painting) return sprites().frame(sprite);
+    return sprite.collection->layoutFrame(sprite.index);
+}
+
 Overlay2D& Screen2D::overlay() {
     Overlay2D* provided = m_engine.service<Overlay2D>();
     return provided ? *provided : m_ownOverlay;
@@ -37,6 +42,7 @@ void Screen2D::lateUpdate(const Time&) {
     // Art drawn for a 720-pixel-high screen at scale 1; taller screens get sharper atlases.
     sprites().setRasterScale(m_screen.y / 720.f);
     m_router.beginFrame();
+    m_router.setBounds({Vec2(0), m_screen});
     for (auto& p : m_painters) p->paint(*this);
     paintFocus();
 }

@@ -11,12 +11,12 @@
 #include "platform/sprites/pointer_router.hpp"
 #include "platform/sprites/screen_input.hpp"
 #include "platform/sprites/screen_projection.hpp"
+#include "platform/sprites/sprite_library.hpp"
 
 namespace rw {
 
 class Engine;
 class Screen2D;
-class SpriteLibrary;
 
 /// Overlay layer orders of the toolkits; UI canvases add their sort order to `ui`.
 namespace screen_layers {
@@ -53,9 +53,20 @@ public:
     SpriteLibrary& sprites() const;
     void addPainter(std::unique_ptr<ScreenPainter> painter) { m_painters.push_back(std::move(painter)); }
 
+    /// Off: the painters still lay out and register every hit target, but emit no drawing and no atlas is
+    /// rasterised (headless runs, where nobody sees a picture).
+    void setPainting(bool on) { m_painting = on; }
+    bool painting() const { return m_painting; }
+
     // For painters, while painting.
-    void quad(int layer, const Quad2D& q) { overlay().layer(layer).quad(q); }
-    void text(int layer, const Text2D& t) { overlay().layer(layer).text(t); }
+    void quad(int layer, const Quad2D& q) {
+        if (m_painting) overlay().layer(layer).quad(q);
+    }
+    void text(int layer, const Text2D& t) {
+        if (m_painting) overlay().layer(layer).text(t);
+    }
+    /// The sprite as drawn: in its atlas when painting, else its size and borders alone.
+    SpriteFrame frame(SpriteHandle sprite) const;
     void target(int layer, HitTarget t) {
         t.layer = layer;
         m_router.add(t);
@@ -78,6 +89,7 @@ private:
     PointerRouter m_router;
     std::vector<std::unique_ptr<ScreenPainter>> m_painters;
     Overlay2D m_ownOverlay;
+    bool m_painting = true;
 };
 
 }  // namespace rw

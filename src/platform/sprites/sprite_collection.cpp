@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/sprites/atlas_cache.hpp"
+
 namespace rw {
 
 struct SpriteCollection::Atlas {
@@ -83,21 +85,44 @@ void SpriteCollection::build(float scale) const {
     atlas->image.id = newImageId();
     atlas->image.width = width;
     atlas->image.height = height;
-    atlas->image.rgba.assign(size_t(width) * size_t(height) * 4, 0);
     atlas->uv.resize(m_entries.size());
+    const uint64_t key = contentKey(scale);
+    const bool cached = atlas_cache::load(m_name, key, width, height, atlas->image);
+    if (!cached) atlas->image.rgba.assign(size_t(width) * size_t(height) * 4, 0);
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        m_entries[i].picture.rasterize(atlas->image, at[i].x, at[i].y, scale);
+        if (!cached) m_entries[i].picture.rasterize(atlas->image, at[i].x, at[i].y, scale);
         // The picture's exact extent in points, not the rounded-up pixel box, so sizes stay true.
         const Vec2 ext = m_entries[i].picture.size() * scale;
         atlas->uv[i] = Vec4(float(at[i].x) / float(width), float(at[i].y) / float(height),
                             (float(at[i].x) + ext.x) / float(width), (float(at[i].y) + ext.y) / float(height));
     }
+    if (!cached) atlas_cache::store(m_name, key, atlas->image);
     m_atlas = std::move(atlas);
+}
+
+uint64_t SpriteCollection::contentKey(float scale) const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    };
+    constexpr int kPackingVersion = 1;  // raise when the packing or the painting changes what the same art gives
+    mix(&kPackingVersion, sizeof kPackingVersion);
+    mix(&scale, sizeof scale);
+    for (const Entry& e : m_entries) {
+        mix(e.name.data(), e.name.size());
+        e.picture.addToHash(h);
+    }
+    return h;
 }
 
 const Image2D& SpriteCollection::atlas(float scale) const {
     if (!m_atlas || m_atlas->scale != scale) build(scale);
     return m_atlas->image;
+}
+
+SpriteFrame SpriteCollection::layoutFrame(int index) const {
+    const Entry& e = m_entries[size_t(index)];
+    return {nullptr, Vec2(0), Vec2(1), e.picture.size(), e.border};
 }
 
 SpriteFrame SpriteCollection::frame(int index, float scale) const {

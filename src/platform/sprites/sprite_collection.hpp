@@ -36,6 +36,8 @@ public:
 
     /// The sprite in an atlas rasterised at `scale` pixels per point.
     SpriteFrame frame(int index, float scale) const;
+    /// The sprite's size and borders with no atlas behind it, for laying out without drawing.
+    SpriteFrame layoutFrame(int index) const;
     /// The atlas at `scale`, rasterised if need be.
     const Image2D& atlas(float scale) const;
 
@@ -47,6 +49,8 @@ private:
     };
     struct Atlas;
     void build(float scale) const;
+    /// Everything the atlas at `scale` is painted from, hashed: the key of its cache file.
+    uint64_t contentKey(float scale) const;
 
     std::string m_name;
     float m_pointsPerUnit;

@@ -94,7 +94,7 @@ private:
         // Nine-slice corners keep the picture's own size under `size`, and shrink with the object's scale.
         const Vec3 s = sprite.gameObject().lossyScale();
         const float ppp = m_view.pixelsPerUnit / h.collection->pointsPerUnit() * std::min(std::abs(s.x), std::abs(s.y));
-        drawSpriteQuads(m_screen, m_layer, m_lib.frame(h), r, sprite.color, ppp, b.x < a.x, b.y < a.y);
+        drawSpriteQuads(m_screen, m_layer, m_screen.frame(h), r, sprite.color, ppp, b.x < a.x, b.y < a.y);
     }
 
     void drawLabel(const SpriteLabel& label) {
@@ -113,7 +113,7 @@ private:
             complain(owner.id(), "Joystick on '" + owner.gameObject().name() + "': " + m_lib.whyMissing(path));
             return;
         }
-        const SpriteFrame f = m_lib.frame(h);
+        const SpriteFrame f = m_screen.frame(h);
         m_screen.quad(m_layer, {r.min, r.max, Color{}, f.image, f.uvMin, f.uvMax});
     }
 

@@ -138,6 +138,42 @@ VectorPicture& VectorPicture::add(const VectorPicture& other, Vec2 offset, float
     return *this;
 }
 
+namespace {
+void hashBytes(uint64_t& h, const void* data, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+}
+template <class T>
+void hashValue(uint64_t& h, const T& v) {
+    hashBytes(h, &v, sizeof v);
+}
+void hashColor(uint64_t& h, const Color& c) {
+    for (float f : {c.r, c.g, c.b, c.a}) hashValue(h, f);
+}
+}  // namespace
+
+void VectorPicture::hashShapes(const std::vector<Shape>& shapes, uint64_t& h) {
+    hashValue(h, shapes.size());
+    for (const Shape& s : shapes) {
+        hashValue(h, int(s.kind));
+        hashValue(h, s.points.size());
+        for (const Vec2& p : s.points) hashValue(h, p);
+        hashValue(h, s.radius);
+        hashValue(h, s.width);
+        hashColor(h, s.fill.top);
+        hashColor(h, s.fill.bottom);
+        hashValue(h, s.fill.outline);
+        hashValue(h, s.fill.blur);
+        hashValue(h, s.fill.erase);
+        if (s.group) hashShapes(*s.group, h);
+    }
+}
+
+void VectorPicture::addToHash(uint64_t& hash) const {
+    hashValue(hash, m_size);
+    hashShapes(m_shapes, hash);
+}
+
 VectorPicture VectorPicture::recoloured(Color color, float blur) const {
     VectorPicture out(m_size);
     for (const Shape& s : m_shapes) out.m_shapes.push_back(recolour(s, color, blur));

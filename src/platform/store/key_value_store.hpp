@@ -10,14 +10,21 @@ namespace rw {
 
 /// Preferences that survive a restart: int, float and string values by key, kept in one SQLite file.
 /// Every write is committed and synced before it returns, so a crash, a kill or a power cut never loses a
-/// value the game was told is stored. Reading a key that holds another type gives the default.
-/// Main thread only.
+/// value the game was told is stored. Reading a key that holds another type gives the default, except that
+/// a number stored as text reads as that number.
+///
+/// Every value also lives in memory, and reads come from there: whatever the disk does (full, read-only,
+/// gone), the game plays on with every value it set. A write the disk refuses is reported once and written
+/// through with the next write that succeeds, or when the store closes. One process at a time holds a
+/// folder's store; another finds it `InUse`. Main thread only.
 class KeyValueStore {
 public:
     enum class OpenStatus {
         Opened,             ///< the file in the directory, found or newly created
         RecoveredCorrupt,   ///< the old file was unreadable; it was renamed aside and a fresh one started
         InMemory,           ///< no usable file: values last until the process ends
+        ReadOnly,           ///< the file's values are read; changes last until the process ends
+        InUse,              ///< another process holds this folder's store; nothing is read or written
     };
 
     static constexpr const char* fileName = "prefs.sqlite";

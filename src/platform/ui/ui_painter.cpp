@@ -80,7 +80,7 @@ private:
         if (image.sprite.empty()) {
             m_screen.quad(m_layer, {px.min, px.max, color});
         } else if (const SpriteHandle h = m_lib.find(image.sprite)) {
-            const SpriteFrame f = m_lib.frame(h);
+            const SpriteFrame f = m_screen.frame(h);
             Rect2D r = px;
             if (image.preserveAspect && f.size.x > 0 && f.size.y > 0) {
                 const float k = std::min(px.size().x / f.size.x, px.size().y / f.size.y);

@@ -75,7 +75,7 @@ TEST(AdsSetup, TheShippedSettingsServeBannersWhenFillingAndNothingOffline) {
 TEST(AdsSetup, AFaultySettingsFileIsOneLine) {
     std::string error;
     EXPECT_FALSE(AdsSetup::load("/nonexistent", std::nullopt, &error));
-    EXPECT_EQ(error, "/nonexistent/settings/sandbox_ads.yaml: cannot read the settings file");
+    EXPECT_EQ(error, "/nonexistent/settings/sandbox_ads.yaml: cannot read the settings file (no such file)");
 }
 
 }  // namespace

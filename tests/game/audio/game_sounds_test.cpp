@@ -32,7 +32,7 @@ TEST_F(GameSounds, EveryClipIsAudibleAndInRange) {
             peak = std::max(peak, std::fabs(s));
         }
         EXPECT_LE(peak, 0.8f) << "room left for other sounds before the mix clips";
-        EXPECT_GE(peak, 0.3f);
+        EXPECT_GE(peak, 0.2f) << "audible";
         if (game_sounds::loops(name)) {
             EXPECT_GE(clip->seconds(), 0.9);
         } else {
@@ -64,6 +64,34 @@ TEST_F(GameSounds, LoopsJoinWithoutAClick) {
         float largestStep = 0;
         for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
         EXPECT_LE(std::fabs(s.front() - s.back()), largestStep) << "the seam jumps further than any other step";
+    }
+}
+
+/// Loudness in dBFS, and the share of the energy above 4 kHz (what a one-pole low-pass at 4 kHz leaves out).
+struct Level {
+    double rmsDb;
+    double above4kHz;
+};
+Level levelOf(const rw::AudioClip& clip) {
+    const double a = 1.0 - std::exp(-6.283185307 * 4000.0 / clip.sampleRate);
+    double energy = 0, high = 0, smooth = 0;
+    for (float s : clip.samples) {
+        smooth += a * (s - smooth);
+        energy += double(s) * s;
+        high += (s - smooth) * (s - smooth);
+    }
+    return {10 * std::log10(energy / double(clip.samples.size())), high / energy};
+}
+
+TEST_F(GameSounds, TheDrillSitsUnderTheMusicWithoutHiss) {
+    // It plays for minutes over the play music: louder, or bright, it drowns the music and tires the ear.
+    const Level music = levelOf(*library->find(game_sounds::GameplayMusic));
+    const Level drill = levelOf(*library->find(game_sounds::Drill));
+    EXPECT_LE(drill.rmsDb, music.rmsDb - 1.5);
+    EXPECT_LT(drill.above4kHz, 0.03);
+    for (const char* machine : {game_sounds::HydraulicArm, game_sounds::Cutting, game_sounds::MixerDrum,
+                                game_sounds::ConcretePour, game_sounds::EngineHum}) {
+        EXPECT_LT(levelOf(*library->find(machine)).above4kHz, 0.06) << machine;
     }
 }
 

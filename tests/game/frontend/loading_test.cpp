@@ -80,7 +80,9 @@ TEST_F(SelectionScene, ShowsThePanelAtOnceAsksForAnAdvertAtTwoSecondsAndLoadsAtF
     ads->close();
     seconds(1.7);
     EXPECT_EQ(engine.scenes().activeIndex(), 1);
+    // The load starts at four seconds and then takes as many frames as the play scene has slices.
     seconds(0.3);
+    for (int frame = 0; frame < 240 && engine.scenes().activeIndex() != 2; ++frame) engine.frame(playtest::kFrame);
     EXPECT_EQ(engine.scenes().activeIndex(), 2);
     EXPECT_NE(engine.world().find("GamePlay"), nullptr);
 }

@@ -50,7 +50,9 @@ TEST(ButtonSelection, OpensTheLevelsUpToOnePastTheHighestCompleted) {
         {"INT_MAX", levelsUnlocked(INT_MAX), 8},
         {"-3", levelsUnlocked(-3), 1},
         {"INT_MIN", levelsUnlocked(INT_MIN), 1},
-        {"a text", [](rw::KeyValueStore& s) { s.setString(SelectionController::levelsUnlockedKey, "7"); }, 1},
+        // A number stored as text (by another version, or by hand) reads as that number.
+        {"a text", [](rw::KeyValueStore& s) { s.setString(SelectionController::levelsUnlockedKey, "7"); }, 8},
+        {"a word", [](rw::KeyValueStore& s) { s.setString(SelectionController::levelsUnlockedKey, "seven"); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -150,9 +152,10 @@ TEST(TileSelection, LockOverlaysFollowTheLockFlags) {
              firstRunLocks()(s);
              s.setInt(AppConstants::CHECK_LEVEL_3_LOCKED, 7);
              s.setInt(AppConstants::CHECK_LEVEL_4_LOCKED, -1);
-             s.setString(AppConstants::CHECK_LEVEL_5_LOCKED, "1");
+             s.setString(AppConstants::CHECK_LEVEL_5_LOCKED, "1");  // text of a number reads as the number
+             s.setString(AppConstants::CHECK_LEVEL_6_LOCKED, "yes");
          },
-         {2, 6, 7, 8}},
+         {2, 5, 7, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

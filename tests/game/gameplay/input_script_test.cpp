@@ -167,6 +167,64 @@ TEST(InputScript, KeysAndPedalsAreThePlayersHands) {
     EXPECT_LT(std::abs(moved.x), 1);
 }
 
+// A key works its HUD button only where a finger could press it: level 6's tip button stays on screen under the
+// loading screen of Menu, and the tip key must not reach it there.
+TEST(HudKeys, AKeyPressesNoButtonThatTheLoadingScreenCovers) {
+    PlayScene s({6, 1, 1, true});
+    Player player(s);
+    HudControls::show(s.engine.world(), "dumb", "test");  // as the tipper's stage leaves it
+    HudControls::enable(s.engine.world(), "dumb", "test");
+    auto tipKey = [&] {
+        player.input.beginFrame();
+        player.input.setKey("T", true);
+        player.frame();
+        player.input.beginFrame();
+        player.input.setKey("T", false);
+        player.frame();
+    };
+    s.press("okbtn");
+    s.seconds(0.6);
+    tipKey();
+    ASSERT_TRUE(s.gm().dum) << "in play the key tips";
+    s.press("PauseBtnUp");
+    s.seconds(0.6);
+    s.press("MenuBtnUp");
+    s.frames(2);
+    ASSERT_TRUE(s.active("LoadingPanel"));
+    ASSERT_TRUE(s.rendered("dumb") && s.buttonEnabled("dumb"));
+    tipKey();
+    EXPECT_TRUE(s.gm().dum) << "the key reached the tip button under the loading screen";
+}
+
+TEST(FocusLoss, PausesARunningLevelAsThePauseButtonWouldAndNothingElse) {
+    PlayScene s({1, 1, 1, true});
+    Player player(s);
+    auto expect = [&](const char* line) {
+        InputScript check = parse(line);
+        EXPECT_EQ(player.play(check, 0.1), InputScript::Status::Done) << check.error();
+    };
+    auto turnAway = [&] {
+        player.input.beginFrame();
+        player.input.focusLost = true;
+        player.frame();
+        for (int f = 0; f < 60; ++f) {  // a second for the dialog to slide in
+            player.input.beginFrame();
+            player.frame();
+        }
+    };
+    // Under the mission panel there is no pause button to press: the panel stays, time runs.
+    turnAway();
+    expect("- expect: {Time.timeScale: 1, Dialog.PauseDialog: closed}\n");
+    InputScript start = parse("- click: {handler: okbtn}\n- wait_until: {state: {GameManager.b_IsTimeEnable: true}, timeout: 3}\n");
+    ASSERT_EQ(player.play(start), InputScript::Status::Done) << start.error();
+    turnAway();
+    expect("- expect: {Time.timeScale: 0, Dialog.PauseDialog: open, GameManager.b_IsDialogOpened: true}\n");
+    // Turning away again while paused changes nothing; the dialog's resume plays on.
+    turnAway();
+    InputScript resume = parse("- click: ResumeBtn\n- expect: {Time.timeScale: 1}\n");
+    ASSERT_EQ(player.play(resume), InputScript::Status::Done) << resume.error();
+}
+
 TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {
     struct Case {
         const char* text;
@@ -201,7 +259,7 @@ TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {
     EXPECT_EQ(ok->steps()[1].line, 4);
     EXPECT_EQ(ok->steps()[1].fields, (app::StateLines{{"GameManager.i", "1"}, {"Dialog.A", "open"}}));
     EXPECT_FALSE(InputScript::load("/nonexistent/pause.yaml", error));
-    EXPECT_EQ(error, "/nonexistent/pause.yaml: cannot be read");
+    EXPECT_EQ(error, "/nonexistent/pause.yaml: no such file");
 }
 
 TEST(InputRecorder, WritesASessionAsAScriptThatReplaysToTheSameEnd) {

@@ -1,14 +1,18 @@
 // Every level's stages on the real play scene as its walkthrough meets them (content/walkthroughs/levelN.yaml):
-// the order the stages are reached in, the groups each leaves on, the cutscene the final zone starts with its
-// camera and object, and the one level-complete dialog its end opens; and the guidance arrow on whatever the level
-// has the player drive.
+// the order the stages are reached in, the groups and components each leaves on, the cutscene the final zone
+// starts with its camera and object, and the one level-complete dialog its end opens; and the guidance arrow on
+// whatever the level has the player drive.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/missions/active.hpp"
 #include "game/missions/arrow_handler.hpp"
+#include "game/missions/crane_position.hpp"
+#include "game/missions/drill.hpp"
 #include "game/missions/level.hpp"
 #include "game/missions/level1.hpp"
+#include "game/missions/load_count_zone.hpp"
 #include "platform/content/content_root.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/vehicle/chase_camera.hpp"
@@ -51,7 +55,29 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
     const char* const car = "Model_Cars_SUV 1";
     const char* const road = "Model_Trucks_Flatbed 3";
     const char* const mixer = "Model_Trucks_Flatbed 3 (1)";
+    const char* const flatbed = "Model_Trucks_Flatbed";
+    auto drillings = [=](PlayScene& s) {
+        const drill* d = s.object(flatbed).getComponent<drill>();
+        return d ? d->i : -1;
+    };
+    auto crane = [](PlayScene& s) { return s.object("CraneZone").getComponent<cranePosition>(); };
     const Case cases[] = {
+        {1,
+         {{"Collider1: the site has the truck, the way in off", [](PlayScene& s) { return off(s, "Level1"); }},
+          {"the first point drilled", [=](PlayScene& s) { return drillings(s) == 1; }},
+          {"the second", [=](PlayScene& s) { return drillings(s) == 2; }},
+          {"the third", [=](PlayScene& s) { return drillings(s) == 3; }},
+          {"the fourth, which ends the level", [=](PlayScene& s) { return drillings(s) == 4; }}},
+         nullptr, nullptr, 0},
+        {2,
+         {{"Collider2: the stop has the truck, the way in off", [](PlayScene& s) { return off(s, "Level2"); }},
+          {"the trunk cut: the trailer comes", [](PlayScene& s) { return on(s, "Trailer"); }},
+          {"the crane job parks the truck", [=](PlayScene& s) { return crane(s)->stopTrigger && s.active("CraneCamera"); }},
+          {"the arm raised", [=](PlayScene& s) { return crane(s)->i >= 2; }},
+          {"the arm lowered with the cutter down", [=](PlayScene& s) { return crane(s)->i >= 4; }},
+          {"the swing", [=](PlayScene& s) { return crane(s)->i >= 5; }},
+          {"the four logs in the trailer, which ends the level", [](PlayScene&) { return game::i == 4; }}},
+         nullptr, nullptr, 0},
         {3,
          {{"first slab off at drop zone 1", [=](PlayScene& s) { return gone(s, "B_slab1Collider") && deliveries(s, car) == 1; }},
           {"last slab off at the check-out", [=](PlayScene& s) { return gone(s, "B_slab3Collider") && deliveries(s, car) == 2; }},
@@ -78,6 +104,11 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
         {7,
          {{"the first wall up", [=](PlayScene& s) { return gone(s, "sidewallcollider1") && deliveries(s, "lock1") == 1; }},
           {"the last wall up", [=](PlayScene& s) { return gone(s, "sidewallcollider3") && deliveries(s, "lock1") == 2; }},
+          {"the road handed over: the barrier away, the last stretch laid",
+           [](PlayScene& s) {
+               const active* a = s.object("HandOver").getComponent<active>();
+               return !s.ref(a->child).activeSelf() && s.ref(a->child1).activeSelf() && !s.ref(a->box1).activeSelf();
+           }},
           {"Collider7: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, road) && off(s, "Level7"); }}},
          "CameraLevel5", "MilkTanker2", 4},
         {8,

@@ -15,6 +15,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/render_components.hpp"
 #include "platform/tween/tween_runner.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/vehicle/vehicle_components.hpp"
 
 namespace missiontest {
@@ -27,6 +28,7 @@ struct MissionWorld {
         rw::registerRenderComponents(engine.types());
         rw::registerPhysicsComponents(engine.types());
         rw::registerVehicleComponents(engine.types());
+        rw::registerAudioComponents(engine.types());
         registerGameplayComponents(engine.types());
         registerMissionComponents(engine.types());
         engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));

@@ -31,7 +31,8 @@ TEST(BoolPrefs, OnlyAStoredOneReadsTrue) {
         {"int 2", [](rw::KeyValueStore& s) { s.setInt("flag", 2); }, false, false},
         {"int -1", [](rw::KeyValueStore& s) { s.setInt("flag", -1); }, false, false},
         {"float 1.0", [](rw::KeyValueStore& s) { s.setFloat("flag", 1.0f); }, false, false},
-        {"string \"1\"", [](rw::KeyValueStore& s) { s.setString("flag", "1"); }, false, false},
+        {"string \"1\"", [](rw::KeyValueStore& s) { s.setString("flag", "1"); }, true, true},  // read as its number
+        {"string \"yes\"", [](rw::KeyValueStore& s) { s.setString("flag", "yes"); }, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

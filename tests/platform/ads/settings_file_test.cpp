@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/ads/ads_behaviour.hpp"
 #include "platform/ads/settings_file.hpp"
+#include "support/temp_dir.hpp"
 
 namespace rw {
 namespace {
@@ -55,7 +58,31 @@ TEST(SettingsFile, MalformedLinesNameTheFileAndLine) {
 TEST(SettingsFile, AMissingFileIsOneLine) {
     std::string error;
     EXPECT_FALSE(SettingsFile::load("/nonexistent/dir/ads.yaml", &error));
-    EXPECT_EQ(error, "/nonexistent/dir/ads.yaml: cannot read the settings file");
+    EXPECT_EQ(error, "/nonexistent/dir/ads.yaml: cannot read the settings file (no such file)");
+}
+
+TEST(SettingsFile, AnEmptyFileAFolderOrADeviceIsRefused) {
+    rw::test::TempDir dir;
+    const std::string empty = dir.write("empty.yaml", "");
+    const std::string comments = dir.write("comments.yaml", "# nothing set yet\n\n");
+    std::filesystem::create_directory(dir.path("folder.yaml"));
+    const std::string cases[][2] = {
+        {empty, empty + ":1: holds no settings"},
+        {comments, comments + ":1: holds no settings"},
+        {"/dev/null", "/dev/null: cannot read the settings file (is not a regular file)"},
+        {dir.path("folder.yaml"), dir.path("folder.yaml") + ": cannot read the settings file (is a folder, not a file)"},
+    };
+    for (const auto& [path, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(SettingsFile::load(path, &error)) << path;
+        EXPECT_EQ(error, message);
+    }
+}
+
+TEST(SettingsFile, ErrorsEscapeTheBytesTheyQuote) {
+    std::string error;
+    EXPECT_FALSE(SettingsFile::parse("k\xff" "ey: 1\n", "f.yaml", &error));
+    EXPECT_EQ(error, "f.yaml:1: 'k\\xffey' is not a setting name");
 }
 
 TEST(AdsSettings, ValuesAreCheckedAndErrorsNameTheLine) {

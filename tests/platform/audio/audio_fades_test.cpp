@@ -7,6 +7,7 @@
 #include "platform/audio/audio_listener.hpp"
 #include "platform/audio/mix_ahead.hpp"
 #include "platform/audio/mixer.hpp"
+#include "platform/audio/motion_sound.hpp"
 
 namespace rw::test {
 namespace {
@@ -150,6 +151,34 @@ TEST_F(Placement, ASourceMovingAcrossGlidesFromEarToEar) {
     EXPECT_LE(largest, 0.25f / Mixer::kRampFrames + 1e-5f);
     EXPECT_NEAR(out[out.size() - 2], 0.f, 1e-6f);
     EXPECT_NEAR(out.back(), 0.25f, 1e-6f);
+}
+
+using Motion = AudioFixture;
+
+TEST_F(Motion, APartIsHeardWhileItTurnsOrSlidesAndFallsSilentOnceItStands) {
+    AudioSource& s = source("quarter");
+    GameObject& arm = s.gameObject();
+    auto* motion = arm.addComponent<MotionSound>();
+    engine.frame(0.02f);
+    EXPECT_FALSE(s.isPlaying()) << "standing";
+    for (int i = 0; i < 10; ++i) {
+        arm.setLocalEulerAngles({float(i), 0, 0});  // 50 degrees a second
+        engine.frame(0.02f);
+    }
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_TRUE(s.loop());
+    engine.frame(0.02f);  // one frame without change: not yet standing
+    EXPECT_TRUE(s.isPlaying());
+    for (int i = 0; i < 6; ++i) engine.frame(0.02f);
+    EXPECT_FALSE(s.isPlaying()) << "stood still for longer than " << motion->settleSeconds << " s";
+
+    for (int i = 0; i < 5; ++i) {
+        arm.setLocalPosition({0, 0.01f * float(i + 1), 0});  // a chute sliding at 0.5 m/s
+        engine.frame(0.02f);
+    }
+    EXPECT_TRUE(s.isPlaying());
+    arm.setActive(false);
+    EXPECT_FALSE(s.isPlaying());
 }
 
 TEST(MixAheadTest, ASlowMainFrameLeavesNoGapAndARunDryIsCounted) {

@@ -24,13 +24,21 @@ struct ErrorCase {
     std::string scene;
     int line;
     const char* message;
-    const char* prefab = kParts;  ///< prefabs/parts.yaml
+    std::string prefab = kParts;  ///< prefabs/parts.yaml
     bool inPrefab = false;        ///< the error names the prefab file, not the scene
 };
 
 /// A scene of one object "A" whose single component entry, written in flow style, is on line 4.
 std::string oneComponent(const std::string& entry) {
     return "objects:\n  - name: A\n    components:\n      - " + entry + "\n";
+}
+
+/// Prefabs P0 to P`last`, each holding one instance of the one before; Pk is on line k + 2.
+std::string prefabChain(int last) {
+    std::string text = "prefabs:\n  - {name: P0}\n";
+    for (int k = 1; k <= last; ++k)
+        text += "  - {name: P" + std::to_string(k) + ", children: [{prefab: P" + std::to_string(k - 1) + "}]}\n";
+    return text;
 }
 
 const ErrorCase kCases[] = {
@@ -98,6 +106,12 @@ const ErrorCase kCases[] = {
     {"alias in itself", "objects: &all\n  - name: A\n    children: *all\n", 3,
      "alias inside the node its anchor names"},
     {"second document", "objects: []\n---\nobjects: []\n", 2, "a second YAML document; a file holds one"},
+    {"bytes of the file are escaped", oneComponent("{type: Follower, target: \"No\\e[2Jbody\"}"), 4,
+     "Follower.target: no object 'No\\x1b[2Jbody' in the scene"},
+    {"empty scene file", "", 1, "the scene file is empty"},
+    {"scene file of comments", "# to do\n\n", 1, "the scene file is empty"},
+    {"prefabs nested too deep", "prefabs: [parts.yaml]\nobjects:\n  - prefab: P33\n", 4,
+     "prefabs nested deeper than 32 levels", prefabChain(33), true},
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
@@ -134,6 +148,30 @@ INSTANTIATE_TEST_SUITE_P(Table, SceneErrors, ::testing::ValuesIn(kCases), [](con
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
 });
+
+// Ten instances of a prefab of ten of a prefab of ten ...: a short file that would ask for over a million objects.
+TEST(SceneFiles, ObjectCountsAreCapped) {
+    std::string prefabs = "prefabs:\n  - {name: P0}\n";
+    for (int k = 1; k <= 6; ++k) {
+        prefabs += "  - name: P" + std::to_string(k) + "\n    children:\n";
+        for (int i = 0; i < 10; ++i) prefabs += "      - {prefab: P" + std::to_string(k - 1) + "}\n";
+    }
+    TempDir dir;
+    dir.write("prefabs/parts.yaml", prefabs);
+    const std::string scene = dir.write("scenes/many.yaml", "prefabs: [parts.yaml]\nobjects:\n  - prefab: P6\n");
+    Engine engine;
+    const TypeRegistry types = testTypes();
+    try {
+        loadSceneFile(engine.world(), types, scene);
+        FAIL() << "loaded without an error";
+    } catch (const ContentError& e) {
+        const std::string end = ": the scene would hold more than 100000 objects";
+        const std::string what = e.what();
+        ASSERT_GT(what.size(), end.size());
+        EXPECT_EQ(what.substr(what.size() - end.size()), end) << what;
+    }
+    EXPECT_EQ(engine.world().objectCount(), 0u);
+}
 
 TEST(SceneFiles, MissingFileNamesItself) {
     Engine engine;

@@ -2,8 +2,12 @@
 // faults a content author makes, each at its line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <utility>
+
 #include "platform/content/content_error.hpp"
 #include "platform/content/detail/yaml_document.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace rw;
 using namespace rw::content;
@@ -86,6 +90,17 @@ struct FaultCase {
     std::string message;  ///< the whole message, or its end after "..."
 };
 
+std::string aliasesOfAliases(int lines) {
+    std::string text = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int i = 1; i < lines; ++i) {
+        const std::string before = "*a" + std::to_string(i - 1);
+        text += "a" + std::to_string(i) + ": &a" + std::to_string(i) + " [" + before;
+        for (int k = 1; k < 10; ++k) text += ", " + before;
+        text += "]\n";
+    }
+    return text;
+}
+
 const FaultCase kFaults[] = {
     {"open list at the end", "a: [1, 2\n", 2, "malformed YAML: end of sequence flow not found"},
     {"open list, empty", "a:\n  - [\n", 3, "malformed YAML: end of sequence flow not found"},
@@ -102,6 +117,8 @@ const FaultCase kFaults[] = {
     {"second document", "a: 1\n---\nb: 2\n", 2, "a second YAML document; a file holds one"},
     {"nested too deep", std::string(501, '[') + std::string(501, ']'), 1,
      "lists and maps nested deeper than 500 levels"},
+    // Each line names the one above ten times: a few hundred bytes that would expand to millions of nodes.
+    {"aliases of aliases", aliasesOfAliases(7), 6, "aliases expand this to more than 1000000 nodes"},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -133,6 +150,30 @@ INSTANTIATE_TEST_SUITE_P(Table, DocumentFaults, ::testing::ValuesIn(kFaults), []
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
 });
+
+TEST(DocumentFaults, AliasesWithinTheLimitRead) {
+    const YamlDocument doc("f.yaml", aliasesOfAliases(5));  // about 111,111 nodes written out
+    EXPECT_EQ(doc.root().find("a4")->item(9).item(9).size(), 10u);
+}
+
+TEST(DocumentFaults, HugeFilesFoldersAndDevicesAreRefusedUnread) {
+    rw::test::TempDir dir;
+    const std::string huge = dir.write("huge.yaml", "a: 1\n" + std::string(4 << 20, '#'));
+    std::filesystem::create_directory(dir.path("folder.yaml"));
+    const std::pair<std::string, std::string> cases[] = {
+        {huge, "is larger than 4194304 bytes"},
+        {dir.path("folder.yaml"), "is a folder, not a file"},
+        {"/dev/zero", "is not a regular file"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            YamlDocument doc(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.what(), path + ":1: " + message);
+        }
+    }
+}
 
 TEST(DocumentFaults, NestingUpToTheLimitReads) {
     const YamlDocument doc("f.yaml", std::string(500, '[') + std::string(500, ']'));

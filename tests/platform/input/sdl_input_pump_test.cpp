@@ -120,5 +120,25 @@ TEST_F(Pump, QuitAndWindowCloseAskToQuit) {
     EXPECT_TRUE(in.quitRequested);
 }
 
+TEST_F(Pump, LosingTheFocusOrMinimisingTurnsThePlayerAwayForOneFrame) {
+    struct Case {
+        SDL_WindowEventID event;
+        bool away;
+    } cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, true},   {SDL_WINDOWEVENT_MINIMIZED, true},
+                 {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_RESTORED, false},
+                 {SDL_WINDOWEVENT_RESIZED, false}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = Uint8(c.event);
+        push(e);
+        frame();
+        EXPECT_EQ(in.focusLost, c.away) << int(c.event);
+        frame();
+        EXPECT_FALSE(in.focusLost) << "still set a frame later: " << int(c.event);
+        EXPECT_FALSE(in.quitRequested);
+    }
+}
+
 }  // namespace
 }  // namespace rw

@@ -119,7 +119,7 @@ TEST(KeyValueStore, ReadingAnotherTypeOrAnAbsentKeyGivesTheDefault) {
         {"i", 1, 7.5f, "dflt"},
         {"f", 7, 1.0f, "dflt"},
         {"f.integral", 7, 3.0f, "dflt"},
-        {"s", 7, 7.5f, "1"},
+        {"s", 1, 1.0f, "1"},  // a number stored as text, by hand or by another version, reads as the number
         {"absent", 7, 7.5f, "dflt"},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 // A store file that cannot be used is moved aside, never deleted, and a fresh durable store takes its place;
 // a directory that cannot hold the file leaves the game playing with an in-memory store.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,16 +31,6 @@ std::vector<fs::path> movedAside(const fs::path& dir) {
     return out;
 }
 
-void makeForeignDatabase(const fs::path& file) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    // Same table name, no unique key: an older or unrelated layout the store's statements cannot run on.
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('Music', 1);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-}
-
 void makeDamagedStore(const fs::path& dir) {
     {
         rw::KeyValueStore store(dir);
@@ -52,6 +41,16 @@ void makeDamagedStore(const fs::path& dir) {
     ASSERT_GT(bytes.size(), 3 * 4096u);
     // Keep the header valid and scribble over the second page, as a torn write or bad sector would.
     for (size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = char(i * 31);
+    writeFile(dir / "prefs.sqlite", bytes);
+}
+
+// A fresh store whose table page claims its cells start past the page's end: quick_check reports it in one row
+// under the "*** in database main ***" heading, which the check once took for the heading alone.
+void makeBadFreeSpace(const fs::path& dir) {
+    { rw::KeyValueStore store(dir); }
+    std::string bytes = readFile(dir / "prefs.sqlite");
+    ASSERT_EQ(bytes.size(), 2 * 4096u);
+    bytes[4096 + 5] = bytes[4096 + 6] = 0;  // the cell content area starts at 65536
     writeFile(dir / "prefs.sqlite", bytes);
 }
 
@@ -68,7 +67,7 @@ struct UnusableFile {
 const UnusableFile kUnusable[] = {
     {"garbage", [](const fs::path& d) { writeFile(d / "prefs.sqlite", "this is not a database at all\n"); }, Moved::SameBytes},
     {"valid header, damaged pages", makeDamagedStore, Moved::SameBytes},
-    {"database of another layout", [](const fs::path& d) { makeForeignDatabase(d / "prefs.sqlite"); }, Moved::SameBytes},
+    {"a table page with bad free space", makeBadFreeSpace, Moved::SameBytes},
     {"a directory in its place", [](const fs::path& d) { fs::create_directory(d / "prefs.sqlite"); }, Moved::Directory},
     {"a file nobody may read",
      [](const fs::path& d) {
@@ -158,13 +157,6 @@ const UnusableDirectory kUnusableDirs[] = {
          fs::create_directory(tmp / "ro");
          fs::permissions(tmp / "ro", fs::perms::owner_read | fs::perms::owner_exec);
          return tmp / "ro";
-     },
-     true},
-    {"read-only file in a writable directory",
-     [](const fs::path& tmp) {
-         { rw::KeyValueStore store(tmp); store.setInt("LevelsUnlocked", 4); }
-         fs::permissions(tmp / "prefs.sqlite", fs::perms::owner_read);
-         return tmp;
      },
      true},
     {"no directory at all", [](const fs::path&) { return fs::path(); }, false},

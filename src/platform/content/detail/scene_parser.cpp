@@ -7,6 +7,17 @@ namespace rw::content {
 namespace {
 
 const std::vector<std::string> kSceneKeys = {"scene", "prefabs", "objects"};
+/// Our largest scene has a few hundred objects. Prefabs of prefabs multiply, so a small file could otherwise
+/// ask for millions; and each level of nesting is a level of the reader's stack.
+constexpr size_t kMaxObjects = 100'000;
+constexpr int kMaxPrefabNesting = 32;
+
+size_t objectsIn(const ObjectDef& o) {
+    size_t n = 1;
+    for (const ObjectDef& child : o.children) n += objectsIn(child);
+    return n;
+}
+
 const std::vector<std::string> kObjectKeys = {"name",     "prefab",   "tag",   "active",     "layer",
                                               "position", "rotation", "scale", "components", "children"};
 
@@ -17,7 +28,8 @@ SceneParser::SceneParser(const TypeRegistry& types, SceneDef& def, std::filesyst
 
 const DocNode* SceneParser::readScene(const DocNode& root) {
     ValueReader r(m_def.files[0], 0);
-    if (root.isNull()) return nullptr;
+    // A scene file emptied by mistake would load a blank scene and pass every check.
+    if (root.isNull()) r.fail(root, "the scene file is empty");
     if (!root.isMap()) r.fail(root, "expected a scene (a map with 'objects'), found " + describeNode(root));
     r.checkKeys(root);
     const DocNode* objects = nullptr;
@@ -89,12 +101,19 @@ ObjectDef SceneParser::instanceOf(const DocNode& nameNode, const ValueReader& r,
     Prefab& p = it->second;
     if (p.state == Prefab::State::Reading) r.fail(nameNode, "prefab '" + name + "' contains an instance of itself");
     if (p.state == Prefab::State::Unread) {
+        if (m_prefabNesting == kMaxPrefabNesting)
+            r.fail(nameNode, "prefabs nested deeper than " + std::to_string(kMaxPrefabNesting) + " levels");
         p.state = Prefab::State::Reading;
+        ++m_prefabNesting;
         const int id = m_nextInstance++;
         p.def = parseObject(*p.node, p.file, id);
         p.def.instanceIds.push_back(id);
+        --m_prefabNesting;
         p.state = Prefab::State::Read;
+        p.objects = objectsIn(p.def);
     }
+    // Counted before the copy is made: the copy is what would run out of memory.
+    countObjects(p.objects, nameNode, r);
     ObjectDef copy = p.def;
     std::unordered_map<int, int> ids;
     remapInstances(copy, ids, at);
@@ -128,6 +147,8 @@ ObjectDef SceneParser::parseObject(const DocNode& node, int file, int scope) {
         inherited = o.components.size();
     } else if (!nameNode) {
         r.fail(node, "object has no 'name'");
+    } else {
+        countObjects(1, node, r);
     }
     if (nameNode) o.name = r.readString(*nameNode, "name");
     o.at = r.at(node);
@@ -166,6 +187,12 @@ ObjectDef SceneParser::parseObject(const DocNode& node, int file, int scope) {
         }
     }
     return o;
+}
+
+void SceneParser::countObjects(size_t added, const DocNode& at, const ValueReader& r) {
+    m_objects += added;
+    if (m_objects > kMaxObjects)
+        r.fail(at, "the scene would hold more than " + std::to_string(kMaxObjects) + " objects");
 }
 
 void SceneParser::addComponent(ObjectDef& o, size_t inherited, const DocNode& node, const ValueReader& r,

@@ -30,11 +30,14 @@ private:
         int file = 0;
         enum class State { Unread, Reading, Read } state = State::Unread;
         ObjectDef def;
+        size_t objects = 0;  ///< in def, its root included
     };
 
     void readPrefabFile(const DocNode& item, const ValueReader& scene);
     ObjectDef instanceOf(const DocNode& nameNode, const ValueReader& r, Source at);
     void remapInstances(ObjectDef& o, std::unordered_map<int, int>& ids, Source at);
+    /// Adds to the scene's object count; a ContentError at `at` past the limit.
+    void countObjects(size_t added, const DocNode& at, const ValueReader& r);
     void addComponent(ObjectDef& o, size_t inherited, const DocNode& node, const ValueReader& r, int scope);
 
     const TypeRegistry& m_types;
@@ -43,6 +46,8 @@ private:
     std::vector<std::unique_ptr<YamlDocument>> m_prefabDocs;
     std::unordered_map<std::string, Prefab> m_prefabs;
     int m_nextInstance = 1;
+    size_t m_objects = 0;
+    int m_prefabNesting = 0;
 };
 
 }  // namespace rw::content

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/content/content_error.hpp"
+#include "platform/core/text_file.hpp"
 
 namespace rw::content {
 
@@ -17,6 +17,11 @@ namespace {
 /// Deeper nesting than any scene needs; the readers above walk the tree recursively, so a file of thousands
 /// of brackets must be refused here rather than run them out of stack.
 constexpr size_t kMaxDepth = 500;
+/// Our largest file is a few dozen kilobytes; these keep a small hostile file from asking for gigabytes.
+constexpr size_t kMaxFileBytes = 4 << 20;
+/// Nodes the tree would hold with every alias written out: the readers above copy what an alias names, so a
+/// few lines of aliases of aliases would otherwise ask for billions of objects.
+constexpr size_t kMaxExpandedNodes = 1'000'000;
 
 /// The parser and its current event, released however reading ends.
 class Parser {
@@ -92,7 +97,7 @@ public:
                          e.data.mapping_start.style == YAML_FLOW_MAPPING_STYLE);
                     break;
                 case YAML_SEQUENCE_END_EVENT:
-                case YAML_MAPPING_END_EVENT: close(); break;
+                case YAML_MAPPING_END_EVENT: close(e); break;
                 case YAML_STREAM_END_EVENT: return;
                 default: break;
             }
@@ -104,6 +109,8 @@ private:
         DocNode* node;
         bool flow;     ///< written in brackets
         size_t first;  ///< where its items start in m_pending
+        size_t weight;  ///< nodes so far with aliases written out, itself included
+        bool anchored;
     };
 
     void scalar(const yaml_event_t& e) {
@@ -130,20 +137,25 @@ private:
         for (const Open& o : m_open)
             if (o.node == it->second)
                 throw ContentError(m_doc.path(), lineOf(e.start_mark), "alias inside the node its anchor names");
-        attach(it->second);
+        attach(it->second, m_weights.at(it->second));
     }
 
     void open(DocNode::Kind kind, const yaml_event_t& e, const yaml_char_t* anchor, bool flow) {
         if (m_open.size() == kMaxDepth)
             throw ContentError(m_doc.path(), lineOf(e.start_mark),
                                "lists and maps nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        DocNode& n = add(kind, e, anchor);
-        m_open.push_back({&n, flow, m_pending.size()});
+        DocNode& n = add(kind, e, anchor, 0);
+        m_open.push_back({&n, flow, m_pending.size(), 1, anchor != nullptr});
     }
 
     // A collection's items wait on one shared stack until it ends, then move to the document in one piece.
-    void close() {
+    void close(const yaml_event_t& e) {
         const Open& o = m_open.back();
+        if (o.weight > kMaxExpandedNodes)
+            throw ContentError(m_doc.path(), lineOf(e.start_mark),
+                               "aliases expand this to more than " + std::to_string(kMaxExpandedNodes) + " nodes");
+        if (o.anchored) m_weights[o.node] = o.weight;
+        const size_t weight = o.weight;
         const size_t count = m_pending.size() - o.first;
         const DocNode** items = m_doc.m_items.take(count);
         std::copy(m_pending.begin() + long(o.first), m_pending.end(), items);
@@ -151,22 +163,29 @@ private:
         o.node->m_count = count;
         m_pending.resize(o.first);
         m_open.pop_back();
+        if (!m_open.empty()) m_open.back().weight += weight;
     }
 
-    DocNode& add(DocNode::Kind kind, const yaml_event_t& e, const yaml_char_t* anchor) {
+    /// `weight`: what the node adds to its parent now; a collection adds its own when it closes.
+    DocNode& add(DocNode::Kind kind, const yaml_event_t& e, const yaml_char_t* anchor, size_t weight = 1) {
         DocNode& n = *m_doc.m_nodes.take(1);
         n.kind = kind;
         n.line = lineOf(e.start_mark);
-        if (anchor) m_anchors[reinterpret_cast<const char*>(anchor)] = &n;
-        attach(&n);
+        if (anchor) {
+            m_anchors[reinterpret_cast<const char*>(anchor)] = &n;
+            m_weights[&n] = 1;
+        }
+        attach(&n, weight);
         return n;
     }
 
-    void attach(const DocNode* n) {
-        if (m_open.empty())
+    void attach(const DocNode* n, size_t weight) {
+        if (m_open.empty()) {
             m_doc.m_root = n;
-        else
-            m_pending.push_back(n);
+            return;
+        }
+        m_pending.push_back(n);
+        m_open.back().weight += weight;
     }
 
     [[noreturn]] void fail(const yaml_parser_t& p) const {
@@ -200,24 +219,18 @@ private:
     std::vector<Open> m_open;
     std::vector<const DocNode*> m_pending;
     std::unordered_map<std::string, const DocNode*> m_anchors;
+    std::unordered_map<const DocNode*, size_t> m_weights;  ///< of anchored nodes, once complete
 };
 
 YamlDocument::YamlDocument(std::string path) : m_path(std::move(path)) {
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        const bool exists = std::filesystem::exists(m_path, ec);
-        throw ContentError(m_path, 1, exists ? "cannot read the file" : "no such file");
+    std::string error;
+    const std::optional<std::string> text = readTextFile(m_path, kMaxFileBytes, error);
+    // The reader's message starts with the path; ContentError adds it again with the line.
+    if (!text) {
+        const std::string prefix = m_path + ": ";
+        throw ContentError(m_path, 1, error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error);
     }
-    // Straight into one string of about the file's size: a string stream would copy it twice more.
-    std::string text;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(m_path, ec);
-    if (!ec) text.reserve(size);
-    char chunk[1 << 14];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, size_t(in.gcount()));
-    if (in.bad()) throw ContentError(m_path, 1, "cannot read the file");
-    parse(text);
+    parse(*text);
 }
 
 YamlDocument::YamlDocument(std::string path, const std::string& text) : m_path(std::move(path)) { parse(text); }

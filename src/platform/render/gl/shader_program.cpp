@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/log.hpp"
+
 namespace rw::gl {
 
 namespace {
@@ -58,6 +60,17 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& name, con
         return nullptr;
     }
     return p;
+}
+
+ShaderProgram* LazyProgram::get() {
+    if (m_program || m_failed) return m_program.get();
+    std::string error;
+    m_program = ShaderProgram::build(m_name, m_vertex, m_fragment, error);
+    if (!m_program) {
+        m_failed = true;
+        log::error("renderer: {}; what it draws is left out", error);
+    }
+    return m_program.get();
 }
 
 ShaderProgram::~ShaderProgram() {

@@ -26,4 +26,21 @@ private:
     std::unordered_map<std::string, GLint> m_uniforms;
 };
 
+/// A program compiled the first time a frame needs it, so a scene pays only for the programs it draws with
+/// (a 2D menu never compiles the lit, shadow, sky or particle ones).
+class LazyProgram {
+public:
+    LazyProgram(const char* name, const char* vertex, const char* fragment)
+        : m_name(name), m_vertex(vertex), m_fragment(fragment) {}
+    /// The program; null when it does not build, the reason logged once and what it draws left out.
+    ShaderProgram* get();
+
+private:
+    const char* m_name;
+    const char* m_vertex;
+    const char* m_fragment;
+    std::unique_ptr<ShaderProgram> m_program;
+    bool m_failed = false;
+};
+
 }  // namespace rw::gl

@@ -1,0 +1,19 @@
+#pragma once
+// Which sound each moving part of the machines makes, and fitting it to the part when the game first moves it:
+// the parts come from the machines' models, so the scene files cannot give them their sources.
+#include <string_view>
+
+namespace rw {
+class GameObject;
+}
+
+namespace machine_sounds {
+
+/// The clip for a part by its name: the cutter "cutt" cuts, the drum "Mixer" churns, the cement "Sand ..." pours,
+/// and every other arm, boom, swing and chute is hydraulic.
+const char* clipFor(std::string_view part);
+/// Gives the part a spatial looping source of its clip and a MotionSound that plays it while the part moves
+/// (once; later calls change nothing).
+void fit(rw::GameObject& part);
+
+}  // namespace machine_sounds

@@ -1,0 +1,60 @@
+// What a hostile or broken script file gets from the reader: one "file:line: why", never a crash, an endless
+// step or a terminal garbled by the file's own bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/input_script.hpp"
+
+namespace {
+
+using app::InputScript;
+
+/// {a: {a: ... 1}} with `levels` maps.
+std::string nested(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "{a: ";
+    return text + "1" + std::string(size_t(levels), '}');
+}
+
+TEST(InputScriptReader, HostileLinesAreRefusedWithTheirLine) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"- wait: 1\n- click: " + nested(40000) + "\n", "f.yaml:2: maps nested deeper than 16 levels"},
+        {"- wait: 4294967296\n", "f.yaml:1: wait: 4294967296 s is longer than a day (86400 s)"},
+        {"- wait: 1e308\n", "f.yaml:1: wait: 1e308 s is longer than a day (86400 s)"},
+        {"- wait_until: {active: A, timeout: 86401}\n",
+         "f.yaml:1: wait_until timeout: 86401 s is longer than a day (86400 s)"},
+        {"- click: {name: A, hold: 1e30}\n", "f.yaml:1: click hold: 1e30 s is longer than a day (86400 s)"},
+        {"- c\x0blick: okbtn\n", "f.yaml:1: unknown step 'c\\x0blick' (wait, wait_until, click, key, drive_to, expect)"},
+        {"- wait: 1\n- key: {name: W, sp\x1b" "[2J\xff: 1}\n", "f.yaml:2: unexpected '['"},
+        {"- key: {name: W, sp\x1b" "eed\xff: 1}\n", "f.yaml:1: key: unknown key 'sp\\x1beed\\xff'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::parse(c.text, "f.yaml", error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(InputScriptReader, NestingAndWaitsWithinTheLimitsRead) {
+    std::string error;
+    EXPECT_FALSE(InputScript::parse("- expect: " + nested(16) + "\n", "f.yaml", error));
+    EXPECT_EQ(error, "f.yaml:1: expect a: expected a name, found a map") << "16 levels are read, then judged";
+    auto day = InputScript::parse("- wait: 86400\n- wait_until: {active: A, timeout: 86400}\n", "f.yaml", error);
+    ASSERT_TRUE(day) << error;
+    EXPECT_EQ(day->steps()[0].seconds, 86400);
+}
+
+TEST(InputScriptReader, DevicesAndFoldersAreNotRead) {
+    std::string error;
+    EXPECT_FALSE(InputScript::load("/dev/zero", error));
+    EXPECT_EQ(error, "/dev/zero: is not a regular file");
+    EXPECT_FALSE(InputScript::load("/", error));
+    EXPECT_EQ(error, "/: is a folder, not a file");
+}
+
+}  // namespace
