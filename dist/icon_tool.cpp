@@ -1,7 +1,9 @@
 // Writes the game's icon for the desktop: roadwright.svg and roadwright-<size>.png for each size asked.
 // Usage: roadwright-icons OUTPUT_DIR SIZE...
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/game_icon.hpp"
@@ -13,9 +15,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    const rw::SvgPicture icon = app::gameIcon();
+    const std::optional<std::string> text = app::gameIcon().svg(256);
+    if (!text) {
+        std::fprintf(stderr, "roadwright-icons: the icon has shapes SVG cannot show as drawn\n");
+        return 1;
+    }
     std::ofstream svg(dir + "/roadwright.svg", std::ios::binary);
-    svg << icon.svg(256);
+    svg << *text;
     if (!svg.flush()) {
         std::fprintf(stderr, "roadwright-icons: cannot write %s/roadwright.svg\n", dir.c_str());
         return 1;
@@ -27,7 +33,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::string error;
-        if (!rw::writePng(dir + "/roadwright-" + std::to_string(size) + ".png", size, size, icon.rasterise(size), error)) {
+        if (!rw::writePng(dir + "/roadwright-" + std::to_string(size) + ".png", size, size, app::gameIconPixels(size), error)) {
             std::fprintf(stderr, "roadwright-icons: %s\n", error.c_str());
             return 1;
         }

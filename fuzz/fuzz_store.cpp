@@ -21,20 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::create_directories(dir);
     std::ofstream(dir / rw::KeyValueStore::fileName, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    rw::KeyValueStore::OpenStatus first;
+    bool acknowledged = false;
     {
         rw::KeyValueStore store(dir);
-        first = store.openStatus();
         for (const auto& [key, value] : store.entries()) (void)store.getInt(key), (void)store.getFloat(key);
-        store.setInt("LevelsUnlocked", 3);
+        // Acknowledged as written to the file; a store kept in memory on purpose says true without one.
+        acknowledged = store.setInt("LevelsUnlocked", 3) && !store.filePath().empty();
         store.setString("fuzz", "value");
         store.deleteKey("Music");
     }
     {
         rw::KeyValueStore again(dir);
-        using Status = rw::KeyValueStore::OpenStatus;
-        const bool written = first == Status::Opened || first == Status::RecoveredCorrupt;
-        if (written && again.openStatus() == Status::Opened && again.getInt("LevelsUnlocked") != 3)
+        if (acknowledged && again.getInt("LevelsUnlocked") != 3)
             __builtin_trap();  // a value written and acknowledged was lost
     }
     fs::remove_all(dir, ec);

@@ -159,7 +159,7 @@ int runGame(const AppOptions& o) {
         vo.title = "Roadwright";
         vo.appId = RW_APP_ID;
         vo.iconSize = 64;
-        vo.icon = gameIcon().rasterise(vo.iconSize);
+        vo.icon = gameIconPixels(vo.iconSize);
         useWindowSettings(WindowSettings::pathFor(o.dataDir), o.sizeAsked, vo);
         vo.onMinimised = [&engine, &o](bool minimised) {
             // nobody listens to a minimised game; the sound comes back as the player left it

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "game/gameplay/camera_rig.hpp"
+#include "platform/ads/sandbox_ads.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/printable.hpp"
@@ -348,21 +349,51 @@ bool boundTo(const rw::Component& c, const std::string& handler) {
     return false;
 }
 
-/// The centre of the visible button that a press there would reach now, as last drawn.
-std::optional<rw::Vec2> clickable(rw::Engine& engine, const ScriptStep& s) {
+/// What an advert drawn over the game would take a press at that pixel for; null where none would. The ads see
+/// every press before the game does.
+const char* advertAt(const rw::SandboxAds* ads, rw::Vec2 p) {
+    if (!ads) return nullptr;
+    if (ads->capturesInput()) return "the full-screen advert";
+    for (const rw::BannerOnScreen& b : ads->bannersOnScreen())
+        if (b.rect.contains(p)) return "a banner advert";
+    return nullptr;
+}
+
+/// Where to press a visible button so that the press reaches it now, as last drawn; or, when no such point
+/// exists, what stops it.
+struct ClickPoint {
+    std::optional<rw::Vec2> at;
+    std::string blocked;  ///< "'LoadingPanel' covers it", "a banner advert covers it", "it lies off the screen";
+                          ///< empty when the button itself does not react
+};
+
+ClickPoint clickable(rw::Engine& engine, const ScriptStep& s) {
     const rw::Screen2D* screen = engine.system<rw::Screen2D>();
-    if (!screen) return std::nullopt;
+    if (!screen) return {};
+    const rw::SandboxAds* ads = engine.system<rw::SandboxAds>();
     const rw::PointerRouter& router = screen->pointers();
+    ClickPoint result;
     for (const rw::HitTarget& t : router.targets()) {
         const rw::Component* c = engine.world().component(t.receiver);
         if (!c) continue;
         const rw::GameObject& o = c->gameObject();
         const bool match = s.handler.empty() ? o.name() == s.name : boundTo(*c, s.handler);
         if (!match || !buttonShown(o)) continue;
+        if (auto at = router.pressablePoint(t.receiver, [ads](rw::Vec2 p) { return !advertAt(ads, p); })) return {at, {}};
+        if (!result.blocked.empty()) continue;
+        // Why not, told at the button's middle: what the player would find there.
         const rw::Vec2 centre = t.rect.center();
-        if (router.receiverAt(centre) == t.receiver) return centre;
+        const rw::Vec2 size = screen->screenSize();
+        const rw::HitTarget* top = router.hit(centre);
+        const rw::GameObject* over = top ? engine.world().get(top->object) : nullptr;
+        if (centre.x < 0 || centre.y < 0 || centre.x > size.x || centre.y > size.y)
+            result.blocked = "it lies off the screen";
+        else if (const char* advert = advertAt(ads, centre))
+            result.blocked = std::string(advert) + " covers it";
+        else if (over && over != &o)
+            result.blocked = "'" + over->name() + "' covers it";
     }
-    return std::nullopt;
+    return result;
 }
 
 }  // namespace
@@ -465,11 +496,15 @@ bool InputScript::run(const ScriptStep& s, rw::Engine& engine, rw::InputState& i
                 fail(s, "no 2D screen to click on");
                 return false;
             }
-            const std::optional<rw::Vec2> at = clickable(engine, s);
+            const ClickPoint found = clickable(engine, s);
+            const std::optional<rw::Vec2>& at = found.at;
             if (!at) {
                 m_clickSeen.reset();
                 if (s.optional) return elapsed >= s.timeout;  // it did not come: go on without it
-                timedOut("no visible, clickable button " + what);
+                // A button shown but out of reach (an advert or a dialog over it) is not pressed anyway: the
+                // press would go to what covers it.
+                timedOut(found.blocked.empty() ? "no visible, clickable button " + what
+                                               : "the button " + what + " takes no press: " + found.blocked);
                 return false;
             }
             // A button still sliding in would move away between the press and the release: press it once it

@@ -1,7 +1,8 @@
 #pragma once
 // Scripted input: `roadwright --input FILE` plays a list of steps through the input layer, a frame at a time,
 // exactly as a player's hands would: clicks are a pointer pressed and released over the button as it was last
-// drawn, keys are keys held, driving is the throttle and steering actions. Nothing calls a component.
+// drawn, at a point where that press reaches it (never through a dialog, a loading screen or an advert drawn
+// over it), keys are keys held, driving is the throttle and steering actions. Nothing calls a component.
 //
 // A script is a YAML list, one step a line (`#` starts a comment):
 //

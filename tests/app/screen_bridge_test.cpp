@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/input_script.hpp"
 #include "app/screen_bridge.hpp"
 #include "platform/ads/ad_layout.hpp"
 #include "platform/ads/sandbox_ads.hpp"
@@ -388,6 +389,59 @@ TEST(ScreenBridge, MarkersUseTheScreensShapeAndSitOnTheEdgeWhenOutOfView) {
     EXPECT_EQ(aside.pointer, 0) << "pointing right";
     EXPECT_GT(aside.pointerAt.x, 700);
     EXPECT_NEAR(aside.pointerAt.y, 400, 0.5f);
+}
+
+// A script's click presses only what its press would reach: the part of a button beside a banner, never a
+// button under an advert or off the screen, and it says what stood in the way.
+TEST(ScriptClick, PressesOnlyWhatThePressWouldReachAndSaysWhatCoversTheRest) {
+    struct Case {
+        const char* name;
+        std::function<void(Bridged&)> arrange;
+        const char* button;
+        std::vector<std::string> calls;  // what the game saw
+        const char* error;               // empty: the click was made
+    };
+    const std::vector<Case> cases = {
+        {"in the open", [](Bridged&) {}, "C", {"press", "level 0"}, ""},
+        {"half under a banner: pressed below it", [](Bridged& b) { b.showBanner(); }, "N", {"press", "level 1"}, ""},
+        {"wholly under a banner",
+         [](Bridged& b) {
+             b.showBanner();
+             b.buttons["N"]->gameObject().setLocalScale({0.3f, 0.3f, 1});
+             b.buttons["N"]->gameObject().setLocalPosition({0, 3.35f, 0});
+             b.frame();
+         },
+         "N", {}, "test.yaml:1: the button 'N' takes no press: a banner advert covers it (timed out after 0.5 s)"},
+        {"under a full-screen advert", [](Bridged& b) { b.showInterstitial(); }, "C", {},
+         "test.yaml:1: the button 'C' takes no press: the full-screen advert covers it (timed out after 0.5 s)"},
+        {"off the screen",
+         [](Bridged& b) {
+             b.buttons["E"]->gameObject().setLocalPosition({8, 0, 0});
+             b.frame();
+         },
+         "E", {}, "test.yaml:1: the button 'E' takes no press: it lies off the screen (timed out after 0.5 s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bridged b;
+        c.arrange(b);
+        b.takeCalls();
+        const int64_t adClicks = b.ads.stats().clicks;
+        std::string error;
+        auto script = app::InputScript::parse(std::string("- click: {name: ") + c.button + ", timeout: 0.5}\n",
+                                              "test.yaml", error);
+        ASSERT_TRUE(script) << error;
+        auto state = [] { return app::StateLines{}; };
+        app::InputScript::Status status = app::InputScript::Status::Running;
+        for (int f = 0; f < 30 && status == app::InputScript::Status::Running; ++f) {
+            status = script->step(b.engine, b.input, state);
+            b.frame();
+        }
+        EXPECT_EQ(script->error(), c.error);
+        EXPECT_EQ(status, *c.error ? app::InputScript::Status::Failed : app::InputScript::Status::Done);
+        EXPECT_EQ(b.takeCalls(), c.calls);
+        EXPECT_EQ(b.ads.stats().clicks, adClicks) << "no advert took a press meant for the game";
+    }
 }
 
 }  // namespace

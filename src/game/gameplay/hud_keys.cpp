@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/input/input_state.hpp"
+#include "platform/sprites/screen_2d.hpp"
 #include "platform/sprites/sprite.hpp"
 #include "platform/sprites/sprite_button.hpp"
 
@@ -25,6 +26,9 @@ void HudKeys::describe(rw::TypeBuilder<HudKeys>& t) {
 void HudKeys::update() {
     const rw::InputState* input = engine().service<rw::InputState>();
     if (!input) return;
+    // Where the 2D screen routes presses, a key presses only what a finger could reach now: never a button
+    // under a dialog, an offer's panel or the loading screen.
+    const rw::Screen2D* screen = engine().system<rw::Screen2D>();
     // One press per button and frame: "raise" and "lower" pressed together must not undo each other.
     std::vector<const rw::GameObject*> pressed;
     for (const KeyedButton& k : kButtons) {
@@ -37,6 +41,7 @@ void HudKeys::update() {
         auto* button = o ? o->getComponent<rw::SpriteButton>() : nullptr;
         const auto* sprite = o ? o->getComponent<rw::Sprite>() : nullptr;
         if (!button || !button->isActiveAndEnabled() || (sprite && !sprite->visible)) continue;
+        if (screen && !screen->pointers().pressablePoint(button->id())) continue;
         if (std::find(pressed.begin(), pressed.end(), o) != pressed.end()) continue;
         pressed.push_back(o);
         button->submit();

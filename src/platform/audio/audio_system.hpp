@@ -17,9 +17,9 @@ struct AudioSettings {
     bool useDevice = true;  ///< false: the null device from the start (tests, headless runs)
     bool synthesise = true;  ///< false: no clip is made, every one is silence (headless runs)
     int sampleRate = 48000;
-    /// Device buffer: about 21 ms at 48 kHz. The device copies from sound mixed ahead on a thread of its own,
-    /// so neither a busy renderer nor a short scheduling hiccup leaves it empty.
-    int bufferFrames = 1024;
+    /// Device buffer: about 11 ms at 48 kHz. The device copies from sound mixed 32 ms further ahead by a thread
+    /// of its own, so neither a busy renderer nor a loaded machine's scheduling leaves it empty.
+    int bufferFrames = 512;
 };
 
 /// Where the world is heard from: the active camera's place and its right-hand axis.

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -17,9 +18,11 @@ namespace rw {
 
 namespace {
 
-/// The device's callback copies from sound mixed ahead by a thread of our own, which keeps the lead at about
-/// one and a half device buffers and wakes several times per buffer, so it has many chances to catch up
-/// before the device would find the ring empty.
+/// The device's callback copies from sound mixed ahead by a thread of our own, which keeps a buffer and
+/// kSlackSeconds more waiting and wakes four times per buffer: on a loaded machine it may miss its turns for
+/// that long before the device finds the ring empty.
+constexpr double kSlackSeconds = 0.032;
+
 class SdlAudioDevice final : public AudioDevice {
 public:
     SdlAudioDevice() = default;
@@ -48,7 +51,9 @@ public:
         }
         m_sampleRate = have.freq;
         const int buffer = have.samples > 0 ? int(have.samples) : bufferFrames;
-        m_ahead = std::make_unique<MixAhead>(4 * buffer, buffer + buffer / 2);
+        // The device takes a whole buffer at once, so what the mixing thread may miss is the lead beyond it.
+        const int slack = std::max(buffer, int(kSlackSeconds * m_sampleRate));
+        m_ahead = std::make_unique<MixAhead>(2 * (buffer + slack), buffer + slack);
         // Wake four times per buffer: a turn missed under load still leaves three.
         m_wake = std::chrono::microseconds(int64_t(buffer) * 1000000 / (4 * int64_t(m_sampleRate)));
         return true;
@@ -70,7 +75,8 @@ public:
 
 private:
     void mixLoop(Mixer& mixer) {
-        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);  // refused without the rights: we still run
+        // As urgent as the device's own thread: refused without the rights, and it still runs.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
         while (m_running.load(std::memory_order_acquire)) {
             m_ahead->topUp(mixer);
             std::this_thread::sleep_for(m_wake);

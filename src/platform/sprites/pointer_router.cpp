@@ -40,6 +40,7 @@ void PointerRouter::add(HitTarget target) {
 }
 
 const HitTarget* PointerRouter::hit(Vec2 point) const {
+    if (m_bounds && !m_bounds->contains(point)) return nullptr;
     const HitTarget* best = nullptr;
     for (const auto& t : m_targets)
         if (inside(t, point) && (!best || above(t, *best))) best = &t;
@@ -51,6 +52,24 @@ uint64_t PointerRouter::receiverAt(Vec2 point) const {
     if (!t) return 0;
     PointerReceiver* r = receiver(t->receiver);
     return r && r->acceptsPointer() ? t->receiver : 0;
+}
+
+std::optional<Vec2> PointerRouter::pressablePoint(uint64_t id, const std::function<bool(Vec2)>& free) const {
+    const HitTarget* t = id ? targetOf(id) : nullptr;
+    if (!t) return std::nullopt;
+    Rect2D visible = t->rect;
+    if (m_bounds) visible = {glm::max(visible.min, m_bounds->min), glm::min(visible.max, m_bounds->max)};
+    if (visible.size().x < 0 || visible.size().y < 0) return std::nullopt;
+    auto pressable = [&](Vec2 p) { return inside(*t, p) && receiverAt(p) == id && (!free || free(p)); };
+    if (pressable(visible.center())) return visible.center();
+    constexpr int kSteps = 5;
+    for (int j = 0; j < kSteps; ++j)
+        for (int i = 0; i < kSteps; ++i) {
+            const Vec2 f((float(i) + 0.5f) / kSteps, (float(j) + 0.5f) / kSteps);
+            const Vec2 p = visible.min + f * visible.size();
+            if (pressable(p)) return p;
+        }
+    return std::nullopt;
 }
 
 const HitTarget* PointerRouter::targetOf(uint64_t id) const {
@@ -153,13 +172,15 @@ void PointerRouter::navigate(const NavigationInput& nav) {
     if (nav.moveX || nav.moveY) {
         m_focusVisible = true;
         PointerReceiver* r = receiver(m_focus);
-        if (!(r && r->acceptsPointer() && targetOf(m_focus) && r->navigate(nav.moveX, nav.moveY)))
+        if (!(r && r->acceptsPointer() && pressablePoint(m_focus) && r->navigate(nav.moveX, nav.moveY)))
             moveFocus(nav.moveX, nav.moveY);
     }
     if (nav.submit) {
         m_focusVisible = true;
+        // Only what a press would reach: the focus may still rest on a button a dialog or a loading screen
+        // has since covered.
         PointerReceiver* r = receiver(m_focus);
-        if (r && r->acceptsPointer() && targetOf(m_focus)) r->submit();
+        if (r && r->acceptsPointer() && pressablePoint(m_focus)) r->submit();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/object_ref.hpp"
@@ -30,11 +31,20 @@ public:
     void add(HitTarget target);
     const std::vector<HitTarget>& targets() const { return m_targets; }
 
-    /// The topmost target under the point, null when the point is over nothing.
+    /// The screen: a target's part outside it is not drawn, so no press reaches it there (a dialog parked
+    /// off screen keeps its buttons' targets). Unbounded until set.
+    void setBounds(Rect2D bounds) { m_bounds = bounds; }
+
+    /// The topmost target under the point, null when the point is over nothing or off the screen.
     const HitTarget* hit(Vec2 point) const;
     /// The receiver a press at the point would reach: 0 over nothing, over a blocker or over a receiver that
     /// does not react now.
     uint64_t receiverAt(Vec2 point) const;
+    /// A point of the receiver as last drawn where a press would reach it and `free` holds (something drawn
+    /// over the screen by others, an advert, may take presses too): its centre when that will do, else the
+    /// first such point of a grid across its visible part. Nothing when it was not drawn, is switched off,
+    /// or is covered everywhere.
+    std::optional<Vec2> pressablePoint(uint64_t receiver, const std::function<bool(Vec2)>& free = {}) const;
 
     /// One frame of input, against the targets of the last drawn frame.
     void dispatch(const ScreenInput& input);
@@ -72,6 +82,7 @@ private:
     const HitTarget* targetOf(uint64_t receiver) const;
     static PointerReceiver* receiver(uint64_t id);
 
+    std::optional<Rect2D> m_bounds;
     std::vector<HitTarget> m_targets;
     std::vector<Capture> m_captures;
     uint32_t m_nextSeq = 0;

@@ -42,6 +42,7 @@ void Screen2D::lateUpdate(const Time&) {
     // Art drawn for a 720-pixel-high screen at scale 1; taller screens get sharper atlases.
     sprites().setRasterScale(m_screen.y / 720.f);
     m_router.beginFrame();
+    m_router.setBounds({Vec2(0), m_screen});
     for (auto& p : m_painters) p->paint(*this);
     paintFocus();
 }

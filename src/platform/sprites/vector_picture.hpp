@@ -3,6 +3,7 @@
 // anti-aliased edges at whatever size the screen needs. Every sprite, icon and panel of the game is one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     static int pixels(float points, float scale);
     /// Folds everything that decides the picture's pixels into `hash` (FNV-1a), for caches of rasterised art.
     void addToHash(uint64_t& hash) const;
+    /// The same picture as a standalone SVG document `pixels` wide (desktop icons). Nullopt when it holds a
+    /// cut-out or an outlined ring or stroke, which SVG would paint differently.
+    std::optional<std::string> svg(int pixels) const;
 
 private:
     enum class Kind { Rect, Circle, Ring, Stroke, Polygon, Group };
@@ -74,6 +78,7 @@ private:
     static Shape recolour(const Shape& s, Color color, float blur);
     static void hashShapes(const std::vector<Shape>& shapes, uint64_t& hash);
     static void paint(const std::vector<Shape>& shapes, std::vector<Vec4>& px, int w, int h, float scale);
+    struct SvgWriter;
 
     Vec2 m_size;
     std::vector<Shape> m_shapes;

@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -213,14 +214,14 @@ struct KeyValueStore::Impl {
         while (rc == SQLITE_OK || rc == SQLITE_ROW) {
             rc = check.step();
             if (rc != SQLITE_ROW) break;
-            std::string line = check.columnText(0);
-            if (line != "ok" && line.rfind("***", 0) != 0) problems.push_back(std::move(line));
+            // A problem may come in one row with the "*** in database main ***" heading before it.
+            std::istringstream row(check.columnText(0));
+            for (std::string line; std::getline(row, line);)
+                if (line != "ok" && line.rfind("***", 0) != 0) problems.push_back(std::move(line));
         }
         if (rc != SQLITE_DONE) return OpenError{rc, sqlite3_errmsg(db)};
         if (problems.empty()) return std::nullopt;
         std::string first = problems.front();
-        for (char& c : first)
-            if (c == '\n') c = ' ';
         if (problems.size() > 1) first += fmt::format(" (and {} more problems)", problems.size() - 1);
         return OpenError{SQLITE_CORRUPT, "damaged: " + first};
     }

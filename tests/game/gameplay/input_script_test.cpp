@@ -167,6 +167,35 @@ TEST(InputScript, KeysAndPedalsAreThePlayersHands) {
     EXPECT_LT(std::abs(moved.x), 1);
 }
 
+// A key works its HUD button only where a finger could press it: level 6's tip button stays on screen under the
+// loading screen of Menu, and the tip key must not reach it there.
+TEST(HudKeys, AKeyPressesNoButtonThatTheLoadingScreenCovers) {
+    PlayScene s({6, 1, 1, true});
+    Player player(s);
+    HudControls::show(s.engine.world(), "dumb", "test");  // as the tipper's stage leaves it
+    HudControls::enable(s.engine.world(), "dumb", "test");
+    auto tipKey = [&] {
+        player.input.beginFrame();
+        player.input.setKey("T", true);
+        player.frame();
+        player.input.beginFrame();
+        player.input.setKey("T", false);
+        player.frame();
+    };
+    s.press("okbtn");
+    s.seconds(0.6);
+    tipKey();
+    ASSERT_TRUE(s.gm().dum) << "in play the key tips";
+    s.press("PauseBtnUp");
+    s.seconds(0.6);
+    s.press("MenuBtnUp");
+    s.frames(2);
+    ASSERT_TRUE(s.active("LoadingPanel"));
+    ASSERT_TRUE(s.rendered("dumb") && s.buttonEnabled("dumb"));
+    tipKey();
+    EXPECT_TRUE(s.gm().dum) << "the key reached the tip button under the loading screen";
+}
+
 TEST(FocusLoss, PausesARunningLevelAsThePauseButtonWouldAndNothingElse) {
     PlayScene s({1, 1, 1, true});
     Player player(s);

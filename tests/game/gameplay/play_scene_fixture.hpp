@@ -38,6 +38,7 @@
 #include "platform/store/key_value_store.hpp"
 #include "platform/tween/tween_runner.hpp"
 #include "platform/ui/register_ui_components.hpp"
+#include "platform/ui/ui_painter.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/vehicle/vehicle_components.hpp"
 
@@ -61,8 +62,11 @@ inline void setUpPlayEngine(rw::Engine& engine, bool screen) {
     engine.addSystem(std::make_unique<rw::PhysicsWorld>(engine));
     engine.addSystem(std::make_unique<rw::TweenRunner>(engine));
     if (!screen) return;
-    // A small screen: the atlases are drawn at a fraction of their size.
-    engine.addSystem(std::make_unique<rw::Screen2D>(engine)).setScreenSize({320, 180});
+    // A small screen: the atlases are drawn at a fraction of their size. The UI canvases (the loading screen)
+    // draw and take presses too, as in the game.
+    rw::Screen2D& screen2d = engine.addSystem(std::make_unique<rw::Screen2D>(engine));
+    screen2d.setScreenSize({320, 180});
+    rw::addUiToolkit(screen2d);
 }
 
 inline std::string playScenePath() { return rw::findContentRoot() + "/scenes/Gameplay.yaml"; }

@@ -84,5 +84,29 @@ TEST(FocusNavigation, SkipsButtonsThatAreOffOrCovered) {
     EXPECT_EQ(pad.focused(), "D");
 }
 
+// The focus stays where it was when a dialog or a loading screen comes over its button; Return must not press
+// through it, nor reach a button parked off the screen.
+TEST(FocusNavigation, SubmitDoesNotPressAFocusedButtonThatIsCoveredOrOffTheScreen) {
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "covered" : "off the screen");
+        Pad pad;
+        pad.screen->pointers().setFocus(pad.buttons["R"]->id());
+        if (covered) {
+            auto* cover = pad.object("LoadingBack", nullptr, {2, 0, 0}).addComponent<Sprite>();
+            cover->collection = "test";
+            cover->sprite = "box";
+            cover->sortingOrder = 4;
+            cover->blocksPointer = true;
+        } else {
+            pad.buttons["R"]->gameObject().setLocalPosition({8, 0, 0});
+        }
+        pad.frame();
+        ScreenInput submit;
+        submit.navigation.submit = true;
+        pad.frame(submit);
+        EXPECT_TRUE(pad.recorder().calls.empty());
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -101,6 +101,61 @@ TEST(SpriteButtonHits, TopmostReceiverTakesThePress) {
     }
 }
 
+// A dialog parked off the screen keeps its buttons' targets: no press reaches them there, whatever the input
+// layer reports (a script, a pointer dragged past the window's edge).
+TEST(SpriteButtonHits, APressOffTheScreenReachesNothing) {
+    HudScene scene;
+    scene.b->setLocalPosition({8, 0, 0});  // pixels 1390 to 1490 across, past the right edge at 1280
+    scene.tap({1440, 360});
+    EXPECT_TRUE(scene.recorder().calls.empty());
+    EXPECT_EQ(scene.screen->pointers().receiverAt({1440, 360}), 0u);
+    EXPECT_FALSE(scene.screen->pointers().pressablePoint(scene.b->getComponent<SpriteButton>()->id()));
+}
+
+// Where a press on a button would reach it: its middle when free, else the first free point of its visible part.
+TEST(SpriteButtonHits, APressablePointLiesOnTheButtonsUncoveredVisiblePart) {
+    struct Case {
+        const char* name;
+        std::function<void(HudScene&)> arrange;
+        const char* button;
+        bool pressable;
+        std::function<bool(Vec2)> where;  // what the point must satisfy
+        std::function<bool(Vec2)> free;   // others' say
+    };
+    auto inB = [](Vec2 p) { return p.x >= 590 && p.x <= 690 && p.y >= 310 && p.y <= 410; };
+    const std::vector<Case> cases = {
+        {"free: its middle", [](HudScene&) {}, "B", true, [](Vec2 p) { return p == Vec2(640, 360); }, {}},
+        {"under the button on top: none", [](HudScene&) {}, "A", false, {}, {}},
+        {"half under a dialog back: its open half",
+         [](HudScene& s) {
+             auto* back = s.object("DialogBack", nullptr, {1, 0, 0}).addComponent<Sprite>();
+             back->collection = "test";
+             back->sprite = "wide";
+             back->sortingOrder = 5;
+             back->blocksPointer = true;
+         },
+         "B", true, [&](Vec2 p) { return inB(p) && p.x < 640; }, {}},
+        {"partly off the screen: its part on it", [](HudScene& s) { s.b->setLocalPosition({6.7f, 0, 0}); }, "B",
+         true, [](Vec2 p) { return p.x >= 1260 && p.x <= 1280; }, {}},
+        {"others take its left side: its right side", [](HudScene&) {}, "B", true,
+         [&](Vec2 p) { return inB(p) && p.x > 660; }, [](Vec2 p) { return p.x > 660; }},
+        {"switched off: none", [](HudScene& s) { s.b->getComponent<SpriteButton>()->disable(); }, "B", false, {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HudScene scene;
+        c.arrange(scene);
+        scene.frame();
+        GameObject* o = std::string(c.button) == "A" ? scene.a : scene.b;
+        const std::optional<Vec2> at = scene.screen->pointers().pressablePoint(o->getComponent<SpriteButton>()->id(), c.free);
+        ASSERT_EQ(at.has_value(), c.pressable);
+        if (!at) continue;
+        EXPECT_TRUE(c.where(*at)) << at->x << ", " << at->y;
+        EXPECT_EQ(scene.screen->pointers().receiverAt(*at), o->getComponent<SpriteButton>()->id());
+    }
+}
+
 TEST(SpriteButtonHits, PressAndReleaseHandlersAndHeldState) {
     HudScene scene;
     auto* btn = scene.b->getComponent<SpriteButton>();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "platform/sprites/sprite_collection.hpp"
 #include "platform/sprites/sprite_library.hpp"
@@ -122,6 +124,47 @@ TEST(StandardArt, RasterisesToVisiblePixels) {
     const int top = int(pin.uvMin.y * float(img.height)) + 6;
     EXPECT_EQ(pixel(img, cx, top)[3], 255);
     EXPECT_EQ(pixel(img, 0, 0)[3], 0);
+}
+
+TEST(VectorPictureSvg, EachShapeBecomesItsElementAndCutOutsRefuse) {
+    const Fill red = Fill::solid({1, 0, 0, 1});
+    struct Case {
+        std::function<void(VectorPicture&)> draw;
+        std::vector<std::string> contains;  // empty: no SVG
+    };
+    const Case cases[] = {
+        {[&](VectorPicture& p) { p.rect({2, 4}, {12, 10}, 2, red); },
+         {"<rect x=\"2\" y=\"4\" width=\"10\" height=\"6\" rx=\"2\" fill=\"#ff0000\"/>"}},
+        {[&](VectorPicture& p) { p.circle({5, 5}, 3, Fill::solid({0, 0, 1, 0.5f})); },
+         {"<circle cx=\"5\" cy=\"5\" r=\"3\" fill=\"#0000ff\" fill-opacity=\"0.5\"/>"}},
+        {[&](VectorPicture& p) { p.polygon({{0, 0}, {10, 0}, {5, 8.5f}}, red.stroked(1)); },
+         {"<polygon points=\"0,0 10,0 5,8.5\" fill-rule=\"evenodd\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"1\"/>"}},
+        {[&](VectorPicture& p) { p.line({1, 1}, {9, 9}, 2, red); },
+         {"<polyline points=\"1,1 9,9\" fill=\"none\" stroke=\"#ff0000\" stroke-width=\"2\" stroke-linecap=\"round\""}},
+        {[&](VectorPicture& p) { p.rect({0, 0}, {10, 10}, 0, Fill::gradient({1, 1, 1, 1}, {0, 0, 0, 1})); },
+         {"<linearGradient id=\"g1\"", "stop-color=\"#ffffff\"", "stop-color=\"#000000\"", "fill=\"url(#g1)\""}},
+        {[&](VectorPicture& p) { p.circle({5, 5}, 3, red.blurred(3)); }, {"<feGaussianBlur", "filter=\"url(#b1)\""}},
+        {[&](VectorPicture& p) {
+             VectorPicture inner({10, 10});
+             inner.circle({5, 5}, 2, red);
+             p.add(inner, {10, 0}, 2);
+         },
+         {"<g>\n", "<circle cx=\"20\" cy=\"10\" r=\"4\""}},
+        {[&](VectorPicture& p) { p.circle({5, 5}, 3, red).circle({5, 5}, 1, Fill::cut()); }, {}},
+        {[&](VectorPicture& p) { p.line({1, 1}, {9, 9}, 2, red.stroked(1)); }, {}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        VectorPicture p({20, 20});
+        cases[i].draw(p);
+        const std::optional<std::string> svg = p.svg(64);
+        if (cases[i].contains.empty()) {
+            EXPECT_FALSE(svg) << "case " << i;
+            continue;
+        }
+        ASSERT_TRUE(svg) << "case " << i;
+        EXPECT_NE(svg->find("width=\"64\" height=\"64\" viewBox=\"0 0 20 20\""), std::string::npos) << *svg;
+        for (const std::string& piece : cases[i].contains) EXPECT_NE(svg->find(piece), std::string::npos) << piece << "\n" << *svg;
+    }
 }
 
 }  // namespace

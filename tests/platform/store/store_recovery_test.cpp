@@ -44,6 +44,16 @@ void makeDamagedStore(const fs::path& dir) {
     writeFile(dir / "prefs.sqlite", bytes);
 }
 
+// A fresh store whose table page claims its cells start past the page's end: quick_check reports it in one row
+// under the "*** in database main ***" heading, which the check once took for the heading alone.
+void makeBadFreeSpace(const fs::path& dir) {
+    { rw::KeyValueStore store(dir); }
+    std::string bytes = readFile(dir / "prefs.sqlite");
+    ASSERT_EQ(bytes.size(), 2 * 4096u);
+    bytes[4096 + 5] = bytes[4096 + 6] = 0;  // the cell content area starts at 65536
+    writeFile(dir / "prefs.sqlite", bytes);
+}
+
 // What must be found where the file was moved.
 enum class Moved { SameBytes, Directory, UnreadableFile };
 
@@ -57,6 +67,7 @@ struct UnusableFile {
 const UnusableFile kUnusable[] = {
     {"garbage", [](const fs::path& d) { writeFile(d / "prefs.sqlite", "this is not a database at all\n"); }, Moved::SameBytes},
     {"valid header, damaged pages", makeDamagedStore, Moved::SameBytes},
+    {"a table page with bad free space", makeBadFreeSpace, Moved::SameBytes},
     {"a directory in its place", [](const fs::path& d) { fs::create_directory(d / "prefs.sqlite"); }, Moved::Directory},
     {"a file nobody may read",
      [](const fs::path& d) {
