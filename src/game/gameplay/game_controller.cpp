@@ -93,7 +93,7 @@ void GameController::describe(rw::TypeBuilder<GameController>& t) {
         .field("arrow1", &GameController::arrow1).field("arrow2", &GameController::arrow2)
         .field("mixer", &GameController::mixer).field("cone", &GameController::cone)
         .field("cone1", &GameController::cone1).field("timer", &GameController::timer)
-        .field("popup", &GameController::popup)
+        .field("popup", &GameController::popup).field("celebration", &GameController::celebration)
         .field("CheckInternet", &GameController::CheckInternet)
         .field("PermissionForAd", &GameController::PermissionForAd)
         .field("youAreRewarded", &GameController::youAreRewarded)

@@ -82,6 +82,7 @@ public:
     rw::ObjectRef cone, cone1;
     rw::ObjectRef timer;  ///< the countdown's HUD group
     std::vector<rw::ObjectRef> popup;  ///< the play scene's dialogs, closed before a scene change
+    std::vector<rw::ObjectRef> celebration;  ///< particle systems set off by the game-complete dialog
     rw::ObjectRef CheckInternet, PermissionForAd, youAreRewarded;
     rw::ObjectRef WatchVideoBtn;
     bool IsRewardedBtn = false;
@@ -181,6 +182,10 @@ private:
     /// Stops a dialog's slide still under way, so its completion can no longer freeze the game.
     void stopSlide(std::string_view dialog);
     void hideToolButtons(int level);
+    /// The pedals, steering and speed readout go for good: nothing is driven after the last level.
+    void putDrivingHudAway();
+    /// Sets off the game-complete dialog's confetti; they run in real time, so the frozen game does not stop them.
+    void celebrate();
     void hidePauseButton();
     void showPauseButton();
     void leaveThroughLoadingScreen(int scene);

@@ -13,6 +13,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/device/device.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/sprites/sprite.hpp"
 #include "platform/store/key_value_store.hpp"
 #include "platform/tween/tween_runner.hpp"
@@ -180,6 +181,8 @@ void GameController::ShowLevelCompleteDialog() {
 
     if (level == 8) {
         slideDialog(kGameCompleteDialog, 0, "EnableTimeScale");
+        putDrivingHudAway();
+        celebrate();
     } else {
         slideDialog(kLevelCompleteDialog, 0, "EnableTimeScale");
         if (rw::KeyValueStore* store = engine().service<rw::KeyValueStore>())
@@ -189,6 +192,24 @@ void GameController::ShowLevelCompleteDialog() {
                            level);
     }
     PlayServices::showInterstitial();
+}
+
+void GameController::putDrivingHudAway() {
+    setActive(speed, false, "speed");
+    setActive(brake, false, "brake");
+    setActive(left, false, "left");
+    setActive(right, false, "right");
+    if (rw::GameObject* readout = SceneLookup::find(world(), "BusSpeed", kWho)) readout->setActive(false);
+}
+
+void GameController::celebrate() {
+    for (rw::ObjectRef ref : celebration) {
+        rw::GameObject* o = SceneLookup::get(world(), ref, "celebration", kWho);
+        if (auto* particles = o ? o->getComponent<rw::ParticleSystem>() : nullptr)
+            particles->play();
+        else if (o)
+            rw::log::warn("{}: celebration object '{}' has no ParticleSystem", kWho, o->name());
+    }
 }
 
 void GameController::NextLevelBtnUp() {

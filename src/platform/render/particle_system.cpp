@@ -24,6 +24,7 @@ void ParticleSystem::describe(TypeBuilder<ParticleSystem>& t) {
     t.field("endColor", &ParticleSystem::endColor);
     t.field("maxParticles", &ParticleSystem::maxParticles);
     t.field("seed", &ParticleSystem::seed);
+    t.field("unscaledTime", &ParticleSystem::unscaledTime);
     t.method("play", &ParticleSystem::play);
     t.method("stop", &ParticleSystem::stop);
     t.method("clear", &ParticleSystem::clear);
@@ -72,7 +73,7 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::update() {
-    const float dt = engine().time().deltaTime;
+    const float dt = unscaledTime ? engine().time().unscaledDeltaTime : engine().time().deltaTime;
     if (dt <= 0) return;
     for (Particle& p : m_particles) {
         p.age += dt;

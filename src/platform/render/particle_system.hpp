@@ -9,7 +9,8 @@ namespace rw {
 
 /// Simple CPU particles (drilling dust, exhaust): emitted from a disc around the object, in a cone about
 /// its up axis, moving in world space under gravity and drag, growing and fading over their life.
-/// Simulated in game time, so they freeze with the time scale; seeded, so every run looks the same.
+/// Simulated in game time, so they freeze with the time scale (unless `unscaledTime`); seeded, so every run
+/// looks the same.
 class ParticleSystem : public Component {
     RW_COMPONENT(ParticleSystem)
 public:
@@ -33,6 +34,7 @@ public:
     Color endColor{0.7f, 0.65f, 0.58f, 0};
     int maxParticles = 300;
     int seed = 1;
+    bool unscaledTime = false;  ///< runs in real time, so it keeps moving while the game is paused
 
     static void describe(TypeBuilder<ParticleSystem>& t);
     void awake() override;

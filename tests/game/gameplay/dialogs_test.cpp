@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "ads_probe.hpp"
+#include "game/audio/game_sounds.hpp"
+#include "game/audio/sounds_manager.hpp"
 #include "game/gameplay/hud_controls.hpp"
 #include "game/missions/gamewin.hpp"
 #include "game/state/bool_prefs.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/render/particle_system.hpp"
 #include "play_scene_fixture.hpp"
 
 namespace {
@@ -278,6 +282,49 @@ TEST(LevelComplete, PutsTheCamerasBackAndHidesItsLevelsHud) {
         EXPECT_FALSE(s.rendered("PauseBtn"));
         EXPECT_FALSE(s.active("Timer"));
         EXPECT_TRUE(s.controller().gamecomplete);
+    }
+}
+
+// The end of the last level celebrates: the jingle, confetti that keep going once the dialog has frozen the
+// game, and none of the driving HUD left behind the dialog. Level 7's plain level-complete dialog sets off none.
+TEST(GameComplete, PlaysTheJingleSetsOffTheConfettiAndPutsTheDrivingHudAway) {
+    auto withJingle = [](PlayScene& p) {
+        auto& audio = p.engine.addSystem(std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = false}));
+        audio.clips().add(rw::AudioClip{game_sounds::LevelComplete, audio.sampleRate(),
+                                        std::vector<float>(size_t(audio.sampleRate()), 0.01f)});
+        rw::GameObject& sounds = p.engine.world().create("Sounds");
+        rw::GameObject& jingle = p.engine.world().create("Jingle", &sounds);
+        jingle.addComponent<rw::AudioSource>()->setClip(game_sounds::LevelComplete);
+        sounds.addComponent<SoundsManager>()->LevelComplete_DS = jingle.ref();
+    };
+    const char* drivingHud[] = {"Accelerator", "Brake", "SteerLeft", "SteerRight", "BusSpeed", "Timer", "CamBtn"};
+    for (int level : {7, 8}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        PlayScene s({level, 1, 1, false, withJingle});
+        startPlaying(s);
+        auto confetti = [&s](const char* side) -> const rw::ParticleSystem& {
+            return *s.object(side).getComponent<rw::ParticleSystem>();
+        };
+        EXPECT_TRUE(confetti("ConfettiLeft").particles().empty());
+        s.press("ShowLevelCompleteDialog");
+        EXPECT_TRUE(s.object("Jingle").getComponent<rw::AudioSource>()->isPlaying());
+        s.seconds(0.6);
+        ASSERT_EQ(s.timeScale(), 0);
+        if (level == 7) {
+            EXPECT_TRUE(s.active("Accelerator"));
+            EXPECT_TRUE(confetti("ConfettiLeft").particles().empty());
+            continue;
+        }
+        for (const char* hud : drivingHud) EXPECT_FALSE(s.active(hud)) << hud;
+        EXPECT_FALSE(s.rendered("PauseBtn"));
+        for (const char* side : {"ConfettiLeft", "ConfettiRight"}) {
+            const rw::ParticleSystem& p = confetti(side);
+            ASSERT_FALSE(p.particles().empty()) << side;
+            const rw::Vec3 oldest = p.particles().front().position;
+            s.seconds(0.1);  // the game stays frozen; the confetti do not (the oldest lives on)
+            EXPECT_TRUE(p.isPlaying()) << side;
+            EXPECT_NE(p.particles().front().position, oldest) << side;
+        }
     }
 }
 

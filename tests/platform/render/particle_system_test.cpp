@@ -62,14 +62,21 @@ TEST_F(Particles, FreezeWithTheTimeScaleAndRepeatWithTheSeed) {
     ParticleSystem* a = make(true, 30, 10, 4);
     ParticleSystem* b = make(true, 30, 10, 4);
     ParticleSystem* c = make(true, 30, 10, 5);
+    ParticleSystem* realTime = make(true, 30, 10, 6);
+    realTime->unscaledTime = true;
     engine.frame(0.1f);
     ASSERT_EQ(a->particles().size(), b->particles().size());
     for (size_t i = 0; i < a->particles().size(); ++i) EXPECT_EQ(a->particles()[i].position, b->particles()[i].position);
     EXPECT_NE(a->particles()[0].velocity, c->particles()[0].velocity);
     const Vec3 before = a->particles()[0].position;
+    const Vec3 realBefore = realTime->particles()[0].position;
+    const size_t realCount = realTime->particles().size();
     engine.time().timeScale = 0;
     engine.frame(0.1f);
     EXPECT_EQ(a->particles()[0].position, before);
+    // A celebration behind a paused dialog keeps moving and emitting.
+    EXPECT_NE(realTime->particles()[0].position, realBefore);
+    EXPECT_GT(realTime->particles().size(), realCount);
 }
 
 TEST_F(Particles, GrowAndFadeOverTheirLife) {
