@@ -93,6 +93,30 @@ TEST(FreeDriveMenu, TheTrackDrivesTheFirstVehicleForAStoredChoiceNoMenuWrites) {
     }
 }
 
+// Driven flat out off the track in any direction, the vehicle meets the fence and stays on the ground: the
+// ground's edge lies far beyond the fence.
+TEST(FreeDriveTrack, AVehicleDrivenOffTheTrackStopsAtTheFenceOnTheGround) {
+    for (const float yaw : {0.f, 90.f, 180.f, -90.f}) {
+        SCOPED_TRACE(yaw);
+        Game g;
+        g.useContentScenes();
+        g.open("Track");
+        rw::GameObject& vehicle = g.object("Vehicle1");
+        vehicle.setLocalRotation(rw::quatFromEulerDegrees({0, yaw, 0}));
+        for (int i = 0; i < 40 * 60; ++i) {  // long enough to reach the farthest fence and push on against it
+            g.input.beginFrame();
+            g.input.setKey("W", true);
+            g.frame();
+        }
+        const rw::Vec3 at = vehicle.position();
+        EXPECT_LT(std::abs(at.x), 86.f) << at.y << " " << at.z;
+        EXPECT_GT(at.z, -45.f) << at.y;
+        EXPECT_LT(at.z, 215.f) << at.y;
+        EXPECT_GT(at.y, -0.5f) << "fell off the ground";
+        EXPECT_GT(glm::length(at - rw::Vec3(-6, 0.4f, 0)), 35.f) << "the vehicle did not drive";
+    }
+}
+
 // Buttons whose names carry the numbers, as the scene names them.
 const char* kPicks = R"(objects:
   - name: Menu

@@ -23,14 +23,13 @@ uniform vec3 uLightDir;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPos;
-uniform vec2 uFog;
 uniform float uGloss;
 out vec2 vUv;
 out vec3 vColor;
 out vec3 vAmbient;
 out float vDiffuse;
 out float vSpecular;
-out float vFog;
+out vec3 vToCamera;
 out vec4 vLightPos;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -43,7 +42,9 @@ void main() {
     vec3 toCamera = uCameraPos - world.xyz;
     vec3 h = normalize(normalize(toCamera) + uLightDir);
     vSpecular = vDiffuse > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uGloss * 0.5 : 0.0;
-    vFog = uFog.y > 0.0 ? clamp((length(toCamera) - uFog.x) * uFog.y, 0.0, 1.0) : 0.0;
+    // fog is worked out per fragment: a large ground quad has all its corners far away, and fog from them
+    // alone would hide the ground under the camera too
+    vToCamera = toCamera;
     // normal offset: look the shadow up a little off the surface, which stops acne on slopes
     vLightPos = uLightViewProj * vec4(world.xyz + n * uNormalBias, 1.0);
     gl_Position = uViewProj * world;
@@ -58,12 +59,13 @@ in vec3 vColor;
 in vec3 vAmbient;
 in float vDiffuse;
 in float vSpecular;
-in float vFog;
+in vec3 vToCamera;
 in vec4 vLightPos;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uLightColor;
 uniform vec3 uFogColor;
+uniform vec2 uFog;
 uniform float uUnlit;
 uniform float uTextured;
 uniform float uShadowStrength;
@@ -84,7 +86,8 @@ void main() {
         float shadow = uShadowStrength > 0.0 && vDiffuse > 0.0 ? mix(1.0, shadowAt(), uShadowStrength) : 1.0;
         lit = base * (vAmbient + uLightColor * vDiffuse * shadow) + uLightColor * vSpecular * shadow;
     }
-    outColor = vec4(mix(sqrt(max(lit, vec3(0.0))), uFogColor, vFog), 1.0);
+    float fog = uFog.y > 0.0 ? clamp((length(vToCamera) - uFog.x) * uFog.y, 0.0, 1.0) : 0.0;
+    outColor = vec4(mix(sqrt(max(lit, vec3(0.0))), uFogColor, fog), 1.0);
 }
 )";
 
