@@ -1,5 +1,6 @@
 #include "game/frontend/frontend_components.hpp"
 
+#include "game/art/game_art.hpp"
 #include "game/frontend/action_list.hpp"
 #include "game/frontend/free_drive.hpp"
 #include "game/frontend/m_controller.hpp"
@@ -26,4 +27,5 @@ void registerFrontendComponents(rw::TypeRegistry& types) {
     types.add<SettingsPanelBinding>();
     types.add<ActionList>();
     types.add<ScaleBtnEffect>();
+    gameart::addGameArt();  // the vehicle cards the menus show
 }

@@ -435,6 +435,8 @@ void GameController::OnStartLevel() {
                                 {"oncomplete", "DisableDialog"}, {"oncompletetarget", gameObject()}});
     }
     startMission(level);
+    // Behind the mission panel the player sees where this level starts, not the scene's first vehicle.
+    if (const char* target = chaseTargetOf(level)) CameraRig::follow(world(), target, kWho);
 }
 
 void GameController::placeTruck(std::string_view name) {

@@ -1,5 +1,6 @@
 // Drawing of the sandbox SDK's overlays: banners as strips at their positions, the full-screen ad over
 // everything with its countdown and close button. Plain quads and text, so it shows in any window.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -36,7 +37,8 @@ void drawBanner(DrawList2D& list, const BannerView& banner, Vec2 screen) {
     const AdRect r = bannerRect(banner.size(), banner.position(), screen);
     const float h = r.max.y - r.min.y;
     frame(list, r, paper, accent, 2);
-    const float big = std::min(22.f, h * 0.3f);
+    // Within the banner's width too: on a small screen the banner shrinks with it, and so does its text.
+    const float big = std::min({22.f, h * 0.3f, (r.max.x - r.min.x) * 0.075f});
     list.text({"Sandbox ad", {(r.min.x + r.max.x) / 2, r.min.y + h * 0.18f}, big, ink, TextAlign::Center});
     list.text({banner.unitId(), {(r.min.x + r.max.x) / 2, r.min.y + h * 0.18f + big * 1.2f}, big * 0.6f, muted,
                TextAlign::Center});

@@ -26,7 +26,7 @@ public:
     bool has(const std::string& name) const;
     /// Synthesises every recipe not made yet, e.g. behind a loading screen rather than at the first play.
     void makeAll();
-    /// Silent: recipes are never run and every clip they would make is one shared sample of silence (a run
+    /// Silent: recipes are never run and every clip they would make is one shared second of silence (a run
     /// that nobody hears; the sources still play, loop and stop).
     void setSilent(bool silent) { m_silent = silent; }
 
@@ -36,7 +36,8 @@ private:
     std::vector<std::unique_ptr<AudioClip>> m_all;
     std::unordered_set<std::string> m_reported;
     bool m_silent = false;
-    AudioClip m_silence{"silence", 48000, {0.f}};
+    // A second long, not one sample: a looping voice over a clip that short wraps at every sample it mixes.
+    AudioClip m_silence{"silence", 48000, std::vector<float>(48000, 0.f)};
 };
 
 }  // namespace rw

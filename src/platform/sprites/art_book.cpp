@@ -9,7 +9,7 @@ void addStandardArt(SpriteLibrary& library) {
     library.add(art::hudArt());
     library.add(art::dialogArt());
     library.add(art::menuArt());
-    library.add(art::missionArt());
+    library.add(art::briefingArt());
     library.add(art::uiArt());
     library.add(art::markerArt());
     library.add(art::joystickArt());

@@ -6,8 +6,8 @@ namespace rw::art {
 
 SpriteCollection hudArt();       ///< "hud": machine buttons, pedals, steering, pause, camera, timer
 SpriteCollection dialogArt();    ///< "dialogs": panels, buttons, badges and stars of the pause and level-end dialogs
-SpriteCollection menuArt();      ///< "menu": menu buttons, vehicle cards, level tiles and locks
-SpriteCollection missionArt();   ///< "mission": the briefing panel and one picture per level, "1" .. "8"
+SpriteCollection menuArt();      ///< "menu": menu buttons, level tiles and locks (a game adds its cards)
+SpriteCollection briefingArt();  ///< "mission": the briefing panel and its OK button (a game adds its pictures)
 SpriteCollection uiArt();        ///< "ui": nine-slice panels and buttons, toggles, sliders, stars, icons
 SpriteCollection markerArt();    ///< "markers": the marker pin and the sixteen edge pointers
 SpriteCollection joystickArt();  ///< "joystick": base and knob

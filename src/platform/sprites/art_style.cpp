@@ -1,5 +1,7 @@
 #include "platform/sprites/art_style.hpp"
 
+#include "platform/sprites/art_icons.hpp"
+
 #include <cmath>
 
 namespace rw::art {
@@ -50,6 +52,16 @@ VectorPicture star(bool filled) {
         pts.push_back(Vec2(50, 53) + Vec2(std::cos(a), std::sin(a)) * r);
     }
     p.polygon(pts, filled ? Fill::solid(white) : Fill::solid(white).stroked(7));
+    return p;
+}
+
+VectorPicture pictureCard(const VectorPicture& picture) {
+    VectorPicture p = panel({280, 200}, 28, slate, {1, 1, 1, 0.4f});
+    p.rect({20, 20}, {260, 150}, 18, Fill::gradient(sky.top, sky.bottom));
+    p.rect({20, 140}, {260, 150}, 0, Fill::solid({0.3f, 0.31f, 0.33f, 1}));
+    p.add(picture, {40, 36});
+    p.rect({70, 158}, {210, 186}, 14, Fill::gradient(amber.top, amber.bottom));
+    addIcon(p, icon::play(), {140, 172}, 22);
     return p;
 }
 

@@ -30,6 +30,8 @@ VectorPicture roundButton(float size, Face face, const VectorPicture& icon);
 VectorPicture pillButton(Vec2 size, float radius, Face face);
 /// A panel: soft shadow, gradient body, thin light border.
 VectorPicture panel(Vec2 size, float radius, Face face, Color border);
+/// A card to pick: a picture of 200 x 110 points over a sky and a ground line, a play tab below (280 x 200).
+VectorPicture pictureCard(const VectorPicture& picture);
 /// A five-pointed star in a 100-point box; filled, or only its outline.
 VectorPicture star(bool filled);
 

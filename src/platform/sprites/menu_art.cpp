@@ -3,7 +3,6 @@
 #include "platform/sprites/art_collections.hpp"
 #include "platform/sprites/art_icons.hpp"
 #include "platform/sprites/art_style.hpp"
-#include "platform/sprites/art_vehicles.hpp"
 
 namespace rw::art {
 namespace {
@@ -15,16 +14,6 @@ VectorPicture backdrop() {
     p.polygon({{120, 180}, {150, 118}, {170, 118}, {200, 180}}, Fill::solid({0.28f, 0.29f, 0.31f, 1}));
     for (float y : {128.f, 146.f, 166.f}) p.line({160, y}, {160, y + 8}, 3, Fill::solid({1, 0.85f, 0.2f, 1}));
     p.circle({270, 34}, 18, Fill::solid({1, 0.95f, 0.7f, 1}).blurred(4));
-    return p;
-}
-
-VectorPicture vehicleCard(const VectorPicture& vehicle) {
-    VectorPicture p = panel({280, 200}, 28, slate, {1, 1, 1, 0.4f});
-    p.rect({20, 20}, {260, 150}, 18, Fill::gradient(sky.top, sky.bottom));
-    p.rect({20, 140}, {260, 150}, 0, Fill::solid({0.3f, 0.31f, 0.33f, 1}));
-    p.add(vehicle, {40, 36});
-    p.rect({70, 158}, {210, 186}, 14, Fill::gradient(amber.top, amber.bottom));
-    addIcon(p, icon::play(), {140, 172}, 22);
     return p;
 }
 
@@ -66,14 +55,6 @@ SpriteCollection menuArt() {
     c.add("arrow_right", roundButton(112, slate, icon::steer(false)));
     c.add("yes", roundButton(112, green, icon::check()));
     c.add("no", roundButton(112, red, icon::close()));
-    c.add("card_1", vehicleCard(vehicle::drillTruck({1, 0, 0, 1})));
-    c.add("card_2", vehicleCard(vehicle::drillTruck({0.14f, 0.18f, 0, 1})));
-    c.add("card_3", vehicleCard(vehicle::roadTruck({0, 0, 1, 1})));
-    c.add("card_4", vehicleCard(vehicle::roadTruck({1, 235.f / 255, 4.f / 255, 1})));
-    // The mission's choices 3 and 4 drive the drilling truck in blue and yellow (cards 3 and 4 are the free
-    // drive's road trucks).
-    c.add("card_drill_3", vehicleCard(vehicle::drillTruck({0, 0, 1, 1})));
-    c.add("card_drill_4", vehicleCard(vehicle::drillTruck({1, 235.f / 255, 4.f / 255, 1})));
     for (int level = 1; level <= 8; ++level) c.add("level_" + std::to_string(level), levelTile(level));
     c.add("lock", lockOverlay());
     c.add("highlight", highlight());

@@ -3,6 +3,7 @@
 #include "platform/sprites/sprite.hpp"
 #include "platform/sprites/sprite_button.hpp"
 #include "platform/sprites/sprite_camera.hpp"
+#include "platform/sprites/sprite_library.hpp"
 #include "screen_fixture.hpp"
 
 namespace rw::test {
@@ -15,8 +16,13 @@ ContractReport check(const Component& c) {
 }
 
 TEST(SpriteSelection, MissionPictureShowsTheSpriteNamedByTheLevel) {
-    // The game's own collection, by name only: nothing is rasterised here.
+    // A collection of one picture per level, by name only: nothing is rasterised here.
     Engine engine;
+    SpriteLibrary library;
+    SpriteCollection levels("mission", 100);
+    for (int level = 1; level <= 8; ++level) levels.add(std::to_string(level), VectorPicture({4, 4}));
+    library.add(std::move(levels));
+    engine.provide(&library);
     auto* picture = engine.world().create("BgMission").addComponent<Sprite>();
     picture->collection = "mission";
     for (int level = 1; level <= 8; ++level) {

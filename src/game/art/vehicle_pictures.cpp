@@ -1,11 +1,14 @@
-#include "platform/sprites/art_vehicles.hpp"
+#include "game/art/vehicle_pictures.hpp"
 
 #include <cmath>
 
 #include "platform/sprites/art_style.hpp"
 
-namespace rw::art::vehicle {
+namespace gameart::vehicle {
 namespace {
+
+using namespace rw;
+using namespace rw::art;
 
 Color darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Fill bodyFill(Color c) { return Fill::gradient(c, darker(c, 0.62f)); }
@@ -83,4 +86,4 @@ VectorPicture suv(Color body) {
     return p;
 }
 
-}  // namespace rw::art::vehicle
+}  // namespace gameart::vehicle
