@@ -63,5 +63,8 @@ function(rw_test name label)
   target_compile_definitions(${name} PRIVATE RW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # for the shared tests/support helpers
   target_precompile_headers(${name} REUSE_FROM rw_test_pch)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label})
+  # The game's cache and config folders stay inside the build: tests must not write into the home folder of
+  # whoever runs them.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label} ENVIRONMENT
+    "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/cache;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config")
 endfunction()
