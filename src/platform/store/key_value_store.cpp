@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/log.hpp"
+#include "platform/store/durable_files.hpp"
 #include "platform/store/sqlite_statement.hpp"
 
 namespace rw {
@@ -209,6 +210,7 @@ struct KeyValueStore::Impl {
         if (!error) {
             status = OpenStatus::Opened;
             file = target;
+            kept();
             return;
         }
         if (!fileIsUnusable(error->code)) {
@@ -230,6 +232,7 @@ struct KeyValueStore::Impl {
         }
         status = OpenStatus::RecoveredCorrupt;
         file = target;
+        kept();
         report = fmt::format("preference store {} was unreadable ({}); moved it to {} and started a fresh one",
                              target.string(), error->message, aside.string());
     }
@@ -276,9 +279,15 @@ struct KeyValueStore::Impl {
         StatementUse use(upsert);
         use->bind(1, key);
         use->bind(2, value);
-        if (use->step() == SQLITE_DONE) return true;
+        if (use->step() == SQLITE_DONE) return kept();
         logError("store", key);
         return false;
+    }
+
+    /// A committed change: the file is handed on to wherever it must last (see durable_files.hpp).
+    bool kept() const {
+        if (!file.empty()) keepWrittenFiles();
+        return true;
     }
 
     void logError(const char* what, std::string_view key) const {
@@ -342,7 +351,7 @@ bool KeyValueStore::setString(std::string_view key, std::string_view value) { re
 bool KeyValueStore::deleteKey(std::string_view key) {
     StatementUse use(m->remove);
     use->bind(1, key);
-    if (use->step() == SQLITE_DONE) return true;
+    if (use->step() == SQLITE_DONE) return m->kept();
     m->logError("delete", key);
     return false;
 }
