@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt (or of the list given) that are missing. Silent and
-# instant when none are.
+# Installs the Debian packages of a list (scripts/packages.txt unless another is named) that are missing.
+# Silent and instant when none are.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 missing=()

@@ -5,13 +5,14 @@
 namespace app {
 
 namespace {
-constexpr const char* kVersion = "roadwright 0.1.0";
+constexpr const char* kVersion = "roadwright " RW_VERSION;  // the project's version, from CMake
 }
 
 ParsedArgs parseArgs(int argc, const char* const* argv) {
     AppOptions o;
     CLI::App cli{"roadwright: build the road, level by level.", "roadwright"};
     cli.set_version_flag("--version", kVersion);
+    cli.get_formatter()->column_width(40);  // every option and its argument on one line: the manual page reads them so
     cli.add_flag("--headless", o.headless, "Run with no window and no drawing");
     cli.add_option("--frames", o.frames, "Run this many frames, then quit");
     cli.add_option("--dt", o.dt, "Fixed real seconds per frame")->check(CLI::Range(0.0001f, 1.0f));

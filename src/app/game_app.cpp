@@ -8,6 +8,7 @@
 #include "app/autoplay.hpp"
 #include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
+#include "app/quit_signal.hpp"
 #include "app/screen_bridge.hpp"
 #include "app/state_dump.hpp"
 #include "app/video_loop.hpp"
@@ -93,13 +94,17 @@ void Run::perFrame(rw::VideoFrame& f) {
     if (!o.record.empty()) recorder.observe(engine, f.input);
     device.setScreenSize(f.input.screenWidth, f.input.screenHeight);
     screen.feed(engine, f.input);
-    f.quit = f.quit || device.quitRequested();
+    f.quit = f.quit || device.quitRequested() || quitSignalled();
 }
 
 void Run::finish(int loopCode) {
     const AppOptions& o = options;
     if (loopCode != 0) {
         status = loopCode;
+        return;
+    }
+    if (quitSignalled()) {
+        status = 128 + quitSignal();
         return;
     }
     if (!o.record.empty()) {
@@ -121,10 +126,12 @@ void Run::finish(int loopCode) {
 }  // namespace
 
 int runGame(const AppOptions& o) {
+    installQuitOnSignal();
     rw::log::usePlainFormat();
     rw::log::setLevel(o.logLevel);
 
     const std::string contentRoot = rw::findContentRoot();
+    rw::log::debug("content folder: {}", contentRoot);
     std::vector<rw::SceneEntry> buildList;
     try {
         buildList = rw::readBuildList(rw::buildListPath(contentRoot));

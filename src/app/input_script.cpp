@@ -25,15 +25,25 @@ namespace {
 
 /// A value of a step line: text, or a map of values in the order written.
 struct Value {
+    struct Entry;
     bool isMap = false;
     std::string text;
-    std::vector<std::pair<std::string, Value>> map;
-    const Value* get(const std::string& key) const {
-        for (const auto& [k, v] : map)
-            if (k == key) return &v;
-        return nullptr;
-    }
+    // Entries are declared apart: a std::pair of a type still being defined does not compile everywhere,
+    // a vector of one does.
+    std::vector<Entry> map;
+    const Value* get(const std::string& key) const;
 };
+
+struct Value::Entry {
+    std::string key;
+    Value value;
+};
+
+const Value* Value::get(const std::string& key) const {
+    for (const Entry& e : map)
+        if (e.key == key) return &e.value;
+    return nullptr;
+}
 
 struct LineError {
     std::string message;
@@ -97,9 +107,9 @@ public:
         for (;;) {
             std::string k = scalar(true, true);
             expect(':');
-            for (const auto& [seen, unused] : v.map)
-                if (seen == k) throw LineError{"'" + k + "' is given twice"};
-            v.map.emplace_back(std::move(k), value(true));
+            for (const Value::Entry& seen : v.map)
+                if (seen.key == k) throw LineError{"'" + k + "' is given twice"};
+            v.map.push_back(Value::Entry{std::move(k), value(true)});
             if (peek() == ',') {
                 ++m_pos;
                 continue;
@@ -154,17 +164,17 @@ const std::string& text(const Value& v, const std::string& what) {
 }
 
 void onlyKeys(const Value& v, const std::string& step, std::initializer_list<const char*> allowed) {
-    for (const auto& [k, unused] : v.map) {
+    for (const Value::Entry& e : v.map) {
         bool ok = false;
-        for (const char* a : allowed) ok = ok || k == a;
-        if (!ok) throw LineError{step + ": unknown key '" + k + "'"};
+        for (const char* a : allowed) ok = ok || e.key == a;
+        if (!ok) throw LineError{step + ": unknown key '" + e.key + "'"};
     }
 }
 
 StateLines fieldsOf(const Value& v, const std::string& step) {
     if (!v.isMap || v.map.empty()) throw LineError{step + ": expected {FIELD: VALUE, ...}"};
     StateLines out;
-    for (const auto& [k, value] : v.map) out.emplace_back(k, text(value, step + " " + k));
+    for (const Value::Entry& e : v.map) out.emplace_back(e.key, text(e.value, step + " " + e.key));
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/gameplay/gameplay_state.hpp"
 #include "game/state/game_manager.hpp"
+#include "platform/ads/sandbox_ads.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/store/key_value_store.hpp"
 
@@ -17,6 +18,9 @@ std::vector<std::pair<std::string, std::string>> stateLines(const rw::Engine& en
     out.emplace_back("Scene.active", engine.scenes().active().name);
     out.emplace_back("Scene.index", fmt::format("{}", engine.scenes().active().index));
     for (auto& line : gameplayStateLines(engine.world())) out.push_back(std::move(line));
+    // A press meant for the game that lands on an ad shows here.
+    if (const rw::SandboxAds* ads = engine.system<rw::SandboxAds>())
+        out.emplace_back("Ads.clicks", fmt::format("{}", ads->stats().clicks));
     return out;
 }
 

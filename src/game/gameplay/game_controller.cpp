@@ -212,6 +212,8 @@ void GameController::start() {
     PlayServices::playSound(SoundsLocation::GamePlayMusic);
 }
 
+void GameController::onDestroy() { stopDrill(); }
+
 void GameController::activateLevelObjects(int level) {
     rw::World& w = world();
     auto hideAll = [&](std::initializer_list<const char*> names) {

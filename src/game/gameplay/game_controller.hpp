@@ -90,6 +90,8 @@ public:
 
     void start() override;
     void update() override;
+    /// The play scene unloads (Menu, Replay, Next): a drill left on must not sound on into the next scene.
+    void onDestroy() override;
 
     // Level set-up and the start of play
     void GetLevels();
@@ -131,7 +133,7 @@ public:
 
     // The level-end cutscene
     void ShowAnimation();
-    /// After the cutscene's wait, puts the cameras back and opens the level-complete dialog (not in level 5).
+    /// After the cutscene's wait, puts the cameras back and opens the level-complete dialog.
     rw::Routine DialogTimer();
     /// Shows the police object for one second while its animation plays; for the scene to start.
     void Second_Animation();
@@ -184,6 +186,9 @@ private:
     void leaveThroughLoadingScreen(int scene);
 
     bool m_reportedNoDrillBit = false;
+    /// The level-end cutscene runs: the level is won, a game over meanwhile changes nothing, and its timer, not
+    /// the zone that ended the level, opens the level-complete dialog.
+    bool m_cutscenePlaying = false;
     /// A rewarded video was asked for in the offer now open and has not paid out: the only time a reward counts.
     bool m_rewardPending = false;
 };

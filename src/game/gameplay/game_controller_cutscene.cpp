@@ -68,6 +68,9 @@ void GameController::playAnimationOf(std::string_view name) {
 }
 
 void GameController::ShowAnimation() {
+    // The level-complete dialog is already up (a stage zone and the end-of-level handler may both answer the
+    // same zone, in either order): switching the HUD camera off now would hide it for good.
+    if (gamecomplete) return;
     rw::World& w = world();
     GameManager& gm = GameManager::Instance();
     const int level = gm.i_CurrentLevel;
@@ -84,10 +87,11 @@ void GameController::ShowAnimation() {
 
     const Scene* scene = sceneOf(level);
     if (!scene) return;
-    // The level is won once its cutscene starts: a countdown running out behind it must not also end it in a
-    // game over (its cue, its advert, the stopped drill) just before the level-complete dialog. Level 5's
-    // cutscene does not end the level, so its countdown goes on.
-    if (level != 5) gm.b_IsTimeEnable = false;
+    // The level is won once its cutscene starts: a countdown running out behind it, or a fail zone touched
+    // meanwhile, must not also end it in a game over (its cue, its advert, the stopped drill) just before the
+    // level-complete dialog.
+    gm.b_IsTimeEnable = false;
+    m_cutscenePlaying = true;
     if (scene->resume == Scene::First) engine().time().timeScale = 1;
     setActive(gm.*scene->camera, true, "the cutscene camera");
     if (scene->object) setActive(this->*scene->object, true, "the cutscene object");
@@ -101,6 +105,7 @@ rw::Routine GameController::DialogTimer() {
     const int level = GameManager::Instance().i_CurrentLevel;
     if (level < 1 || level > 8) co_return;
     co_await rw::waitSeconds(level == 4 ? 6 : 4);
+    m_cutscenePlaying = false;
     GameManager& gm = GameManager::Instance();
     setActive(gm.*cameraOffAfter(level), false, "the cutscene camera");
     if (level == 5 || level == 7 || level == 8) {
@@ -108,11 +113,6 @@ rw::Routine GameController::DialogTimer() {
         if (rw::GameObject* released = world().find(kCutsceneCar)) {
             if (auto* body = released->getComponent<rw::Rigidbody>()) body->setKinematic(false);
         }
-    }
-    if (level == 5) {
-        if (gm.check) ShowLevelCompleteDialog();
-        gm.check = false;
-        co_return;
     }
     ShowLevelCompleteDialog();
 }

@@ -102,11 +102,14 @@ void GameController::ResumeBtnUp() {
     gm.b_IsDialogOpened = false;
     camController();
     showPauseButton();
+    // Pause put the camera button away; play without it would keep the one view for the rest of the level.
+    setActive(cambtn, true, "cambtn");
     slideDialog(kPauseDialog, 10, nullptr);
     DisableTimeScale();
 }
 
 void GameController::ShowGameOverDialog() {
+    if (m_cutscenePlaying) return;
     rw::World& w = world();
     GameManager& gm = GameManager::Instance();
     const int level = gm.i_CurrentLevel;
@@ -135,6 +138,9 @@ void GameController::ShowLevelCompleteDialog() {
     // Load counts, stage zones and the cutscene timer may all report the end again: a repeat would freeze
     // the next-level overlay or the loading screen, store the unlock twice and ask for another advert.
     if (gamecomplete) return;
+    // The final zones are heard by the vehicle's stage handler as well as its end-of-level handler: the first
+    // starts the cutscene, the second would otherwise open the dialog over it at once.
+    if (m_cutscenePlaying) return;
     rw::World& w = world();
     GameManager& gm = GameManager::Instance();
     const int level = gm.i_CurrentLevel;

@@ -115,4 +115,6 @@ void GameController::onControlls() {
     GameManager::Instance().b_IsDialogOpened = false;
     camController();
     showPauseButton();
+    // The offer put the camera button away with the pause button; both come back with play.
+    setActive(cambtn, true, "cambtn");
 }

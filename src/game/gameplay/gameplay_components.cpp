@@ -1,3 +1,4 @@
+#include "game/gameplay/banner_over_dialogs.hpp"
 #include "game/gameplay/gameplay_components.hpp"
 
 #include "game/gameplay/cutscene_clips.hpp"
@@ -9,6 +10,7 @@
 
 void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<GameController>();
+    types.add<BannerOverDialogs>();
     types.add<TimeHandler>();
     types.add<PlayerDriver>();
     types.add<SpeedReadout>();

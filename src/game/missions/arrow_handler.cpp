@@ -18,7 +18,7 @@ void ArrowHandler::describe(rw::TypeBuilder<ArrowHandler>& t) {
         .field("ArrowOn", &ArrowHandler::ArrowOn);
     t.needsRef("arrow").needsRef("arrowParent");
     t.check([](const ArrowHandler& a, rw::ContractReport& report) {
-        // Levels without their zones yet may leave entries empty (~); the list still has a place for each.
+        // A vehicle leaves the levels it is not driven in empty (~); the list still has a place for each.
         if (a.Collider.size() <= kLevel3SecondTarget)
             report.breach("Collider needs " + std::to_string(kLevel3SecondTarget + 1) +
                           " entries: the eight levels' targets and level 3's second target");
@@ -50,6 +50,11 @@ void ArrowHandler::update() {
 
 void ArrowHandler::pointAt(size_t entry) {
     rw::World& w = world();
+    // Each vehicle guides only in the levels it is driven in; an empty entry is a level it has no target in.
+    if (Collider[entry].isNone()) {
+        SceneLookup::setActive(w, arrow, false, "arrow", kWho);
+        return;
+    }
     const rw::GameObject* target = w.get(Collider[entry]);
     rw::GameObject* holder = w.get(arrowParent);
     if (!target || !holder) {

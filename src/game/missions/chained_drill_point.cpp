@@ -95,15 +95,16 @@ void ChainedDrillPoint::contactStep(const rw::Contact& contact) {
     if (q.latchStopsContacts && check9) return;
     if (contact.otherTag != m_link.zoneTag) return;
 
-    // Held on every step, so the truck cannot leave the zone while this point exists.
+    // A point reached before its turn does nothing, not even hold the truck: raising the arm or drilling there
+    // would skip the points still to come before it, and holding it would pin the truck in a zone it only
+    // crossed, for good.
+    GameManager& gm = GameManager::Instance();
+    if (!setUp && gm.b != m_link.arrivalB) return;
+
+    // From its set-up on, held on every step, so the truck cannot leave the zone while this point exists.
     gameObject().setLocalPosition(pos);
     gameObject().setEulerAngles(rot);
-
-    GameManager& gm = GameManager::Instance();
-    if (gm.b == m_link.arrivalB && !setUp) arrive();
-    // A point reached before its turn only holds the truck: raising the arm or drilling there would skip the
-    // points still to come before it.
-    if (!setUp) return;
+    if (!setUp) arrive();
 
     if (gm.up) armReaction();
     if (finished) {
@@ -191,14 +192,13 @@ rw::Routine ChainedDrillPoint::DialogTimer() {
     SceneLookup::setActive(w, rock, false, n.rock, who);
     SceneLookup::setActive(w, rocks, true, n.rocks, who);
     MissionCalls::setParticles(w, "pp", false, who);
-    // Switched off before the end, the drilling leaves the point drilled but unfinished, for good.
-    if (GameController::drilldown) {
-        if (!q.finishedByWait1) finished = true;
-        invoke("wait1", 1);
-        if (q.routineEndRearmsDrill) {
-            HudControls::show(w, "arrowpoint21", who);
-            HudControls::enable(w, "dri", who);
-        }
+    // Every drilling that started succeeds, whatever became of the drill switch meanwhile: a second tap on the
+    // drill button during the drilling must not leave the point unfinished with the truck held for good.
+    if (!q.finishedByWait1) finished = true;
+    invoke("wait1", 1);
+    if (q.routineEndRearmsDrill && GameController::drilldown) {
+        HudControls::show(w, "arrowpoint21", who);
+        HudControls::enable(w, "dri", who);
     }
     SceneLookup::setActive(w, camera, false, n.camera, who);
     if (isLast()) {

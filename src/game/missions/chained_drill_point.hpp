@@ -1,14 +1,14 @@
 #pragma once
 // The chained drilling points `drill2` ... `drill15` of the drilling truck "Model_Trucks_Flatbed". Each handles
-// one trigger zone, found by its tag, and knows only its successor. When the truck is in the zone the point holds
-// it at `pos`/`rot`; when the stage value `b` reaches the point's arrival value it freezes the truck and brings up
-// the drilling controls; with the arm raised (`up`) and the drill on (`drilldown`) a 5 s drilling runs. A middle
-// point then hands the stage over (the next `b`, stage group, component and HUD marker), lets the truck go and
-// removes itself; the last point of a chain completes the level.
+// one trigger zone, found by its tag, and knows only its successor. The point takes the truck in its zone
+// once the stage value `b` has reached the point's arrival value: it holds the truck at `pos`/`rot`, freezes it
+// and brings up the drilling controls; with the arm raised (`up`) and the drill on (`drilldown`) a 5 s drilling
+// runs, which always succeeds. A middle point then hands the stage over (the next `b`, stage group, component
+// and HUD marker), lets the truck go and removes itself; the last point of a chain completes the level.
 //
 // All fourteen share this one behaviour; what differs between them is a row of `ChainedDrillPoint::kChains`.
 // Contacts reach a point whether or not it is enabled, so a hand-over's enable switch gates nothing: a later
-// point waits for its arrival `b`, and until it has set up it only holds the truck.
+// point waits for its arrival `b`, and until then lets the truck pass through its zone.
 #include <optional>
 #include <string_view>
 
@@ -51,7 +51,7 @@ public:
         Putaway armPutsDownAway = Putaway::Disable;  ///< what the arm reaction does to "down"
         Putaway startPutsDriAway = Putaway::Disable; ///< what the drilling start does to "dri"
         bool finishedArmHidesDri = false;  ///< with the arm up at a finished point, "dri" is hidden
-        bool routineEndRearmsDrill = false;  ///< a successful drilling shows "arrowpoint21" and enables "dri"
+        bool routineEndRearmsDrill = false;  ///< a drilling ending with the drill on shows "arrowpoint21", enables "dri"
         bool finishedByWait1 = false;      ///< the point is marked finished 1 s after the drilling, by `wait1`
     };
 

@@ -42,7 +42,8 @@ void level::onTriggerEnter(const rw::Contact& contact) {
 
     if (i == 2 && (current == 3 || current == 7 || current == 8)) invoke("wait", 1);
 
-    if (contact.otherTag == "Mission" && current == 6) {
+    // An empty holder (the bay crossed again after its load came off) unloads nothing and so counts nothing.
+    if (contact.otherTag == "Mission" && current == 6 && carriedLoad()) {
         SceneLookup::setActive(world(), unloadingbox, false, "unloadingbox", kWho);
         unload();
         if (a == 1) {
@@ -57,6 +58,8 @@ void level::onTriggerEnter(const rw::Contact& contact) {
 }
 
 void level::deliver(const Delivery& d, const std::string& tag) {
+    // A drop zone heard again before its zone object went, with the holder empty: nothing was delivered.
+    if (!carriedLoad()) return;
     rw::World& w = world();
     rw::log::info("{}", tag == "11" ? std::string("1") : tag);
     unload();
@@ -69,16 +72,17 @@ void level::deliver(const Delivery& d, const std::string& tag) {
     rearm();
 }
 
-void level::unload() {
+rw::GameObject* level::carriedLoad() {
     rw::World& w = world();
     rw::GameObject* holder = SceneLookup::find(w, kHolder, kWho);
-    if (!holder) return;
-    // An empty holder (a drop zone entered twice before its zone object went) has nothing left to remove.
-    rw::GameObject* load = holder->children().empty() ? nullptr : w.get(holder->children().front());
-    if (load)
-        w.destroy(*load);
-    else
-        rw::log::error("{}: '{}' carries no load to unload", kWho, kHolder);
+    if (!holder) return nullptr;
+    for (rw::ObjectRef child : holder->children())
+        if (rw::GameObject* load = w.get(child); load && !load->pendingDestroy()) return load;
+    return nullptr;
+}
+
+void level::unload() {
+    if (rw::GameObject* load = carriedLoad()) world().destroy(*load);
 }
 
 void level::rearm() {

@@ -2,7 +2,8 @@
 // The delivery handler of levels 3, 6, 7 and 8: when the carrier brings its load into a numbered drop zone,
 // the load on the holder "lock1" is removed, the placed copy appears at the destination and the pick-up point is
 // opened again; after the second delivery the level completes 1 s later. In level 6 the load is unloaded twice
-// at the zone tagged "Mission", the second time completing the level 2 s later.
+// at the zone tagged "Mission", the second time completing the level 2 s later. A zone entered with the holder
+// empty does nothing: only a load brought counts.
 #include "platform/core/component.hpp"
 
 class level : public rw::Component {
@@ -36,7 +37,9 @@ public:
 
 private:
     void deliver(const Delivery& d, const std::string& tag);
-    /// Removes the load carried on "lock1" (its first child).
+    /// The load carried on "lock1" (its first child not already on its way out); null when it carries none.
+    rw::GameObject* carriedLoad();
+    /// Removes the load carried on "lock1".
     void unload();
     /// Opens the pick-up point on "lock1" again.
     void rearm();

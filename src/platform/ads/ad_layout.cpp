@@ -5,7 +5,9 @@
 namespace rw {
 
 namespace {
-float uiScale(Vec2 screen) { return std::max(1.f, screen.y / 720.f); }
+// The overlays keep the share of the screen they have at 720 pixels high, on smaller screens as on larger: a
+// game lays its controls out once, clear of where the banners sit, and that holds at every size.
+float uiScale(Vec2 screen) { return std::max(0.1f, screen.y / 720.f); }
 }  // namespace
 
 AdRect bannerRect(AdSize size, AdPosition position, Vec2 screen) {

@@ -11,7 +11,7 @@ struct AdRect {
     bool contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
 };
 
-/// A banner of `size` at `position`, scaled up on screens taller than 720 pixels so it stays readable.
+/// A banner of `size` at `position`, scaled with the screen's height (its size as given at 720 pixels high).
 AdRect bannerRect(AdSize size, AdPosition position, Vec2 screen);
 /// The full-screen ad's panel, and its close button in the top-right corner of the screen.
 AdRect fullScreenPanelRect(Vec2 screen);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,13 @@ public:
     virtual void start(Mixer& mixer) = 0;
     /// The null device mixes this many real seconds; a real device keeps its own pace and ignores it.
     virtual void advance(double /*seconds*/) {}
+
+    /// Times the device found nothing mixed and played silence instead, and the frames of it, so far.
+    struct Underruns {
+        uint64_t count = 0;
+        uint64_t frames = 0;
+    };
+    virtual Underruns underruns() const { return {}; }
 };
 
 }  // namespace rw

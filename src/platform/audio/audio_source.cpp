@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_listener.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -25,6 +26,9 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
         .field("ignoreListenerVolume", &AudioSource::m_ignoreListenerVolume)
         .field("ignoreListenerPause", &AudioSource::m_ignoreListenerPause)
         .field("playOnAwake", &AudioSource::m_playOnAwake)
+        .field("spatial", &AudioSource::m_spatial)
+        .field("minDistance", &AudioSource::m_minDistance)
+        .field("maxDistance", &AudioSource::m_maxDistance)
         .method("play", &AudioSource::play)
         .method("pause", &AudioSource::pause)
         .method("unPause", &AudioSource::unPause)
@@ -41,6 +45,7 @@ VoiceParams AudioSource::params(AudioSystem& audio) {
     p.loop = m_loop;
     p.ignoreListenerVolume = m_ignoreListenerVolume;
     p.ignoreListenerPause = m_ignoreListenerPause;
+    if (m_spatial) place(p, audio);
     if (!m_group.empty()) {
         const int index = audio.mixer().groupIndex(m_group);
         if (index >= 0) {
@@ -51,6 +56,36 @@ VoiceParams AudioSource::params(AudioSystem& audio) {
         }
     }
     return p;
+}
+
+void AudioSource::place(VoiceParams& p, const AudioSystem& audio) const {
+    const ListenerPose* listener = audio.listenerPose();
+    if (!listener) return;
+    const float nearest = sanitised(m_minDistance, 0.1f, 1e4f, 5.f);
+    const float farthest = std::max(sanitised(m_maxDistance, 0.1f, 1e5f, 80.f), nearest + 0.1f);
+    const Vec3 offset = gameObject().position() - listener->position;
+    const float distance = glm::length(offset);
+    if (!std::isfinite(distance)) return;
+    // Inverse distance past the near range, eased to nothing at the far one so a sound never pops off.
+    const float rolloff = distance <= nearest ? 1.f : nearest / distance;
+    const float edge = std::clamp((farthest - distance) / (farthest - nearest), 0.f, 1.f);
+    p.volume *= rolloff * edge;
+    // Sideways share of the direction; a source nearly on the listener sits in the middle.
+    if (distance > 1e-3f) {
+        const float sideways = glm::dot(offset / distance, listener->right);
+        p.pan = std::clamp(sideways, -1.f, 1.f) * std::min(1.f, distance / 2.f);
+    }
+}
+
+void AudioSource::setSpatial(bool on) {
+    m_spatial = on;
+    pushParams();
+}
+
+void AudioSource::setDistances(float minDistance, float maxDistance) {
+    m_minDistance = minDistance;
+    m_maxDistance = maxDistance;
+    pushParams();
 }
 
 void AudioSource::play() {
@@ -167,6 +202,9 @@ void AudioSource::onDisable() { stop(); }
 
 void AudioSource::onDestroy() { stop(); }
 
-void registerAudioComponents(TypeRegistry& types) { types.add<AudioSource>(); }
+void registerAudioComponents(TypeRegistry& types) {
+    types.add<AudioSource>();
+    types.add<AudioListener>();
+}
 
 }  // namespace rw

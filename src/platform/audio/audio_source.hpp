@@ -11,8 +11,10 @@ class AudioSystem;
 
 /// Plays one clip, by name, through the engine's AudioSystem (silent when the engine has none). Scene fields:
 /// "clip", "loop", "volume" (0..1), "pitch", "group" (a mixer group name; empty or unknown: master),
-/// "ignoreListenerVolume", "ignoreListenerPause", "playOnAwake". Disabling the source or its object stops
-/// it; enabling it again plays from the start when "playOnAwake" is set.
+/// "ignoreListenerVolume", "ignoreListenerPause", "playOnAwake", and for a sound placed in the world "spatial",
+/// "minDistance" and "maxDistance" (metres: full level up to the first, falling off with distance, silent from the
+/// second), heard from the audio system's listener pose. Disabling the source or its object stops it; enabling it
+/// again plays from the start when "playOnAwake" is set.
 class AudioSource : public Component {
     RW_COMPONENT(AudioSource)
 public:
@@ -44,6 +46,12 @@ public:
     void setIgnoreListenerVolume(bool ignore);
     bool ignoreListenerPause() const { return m_ignoreListenerPause; }
     void setIgnoreListenerPause(bool ignore);
+    bool spatial() const { return m_spatial; }
+    void setSpatial(bool on);
+    /// Full level up to `minDistance`, silent from `maxDistance`.
+    void setDistances(float minDistance, float maxDistance);
+    float minDistance() const { return m_minDistance; }
+    float maxDistance() const { return m_maxDistance; }
     bool playOnAwake() const { return m_playOnAwake; }
     void setPlayOnAwake(bool on) { m_playOnAwake = on; }
 
@@ -57,6 +65,8 @@ private:
 
     AudioSystem* audio() const;
     VoiceParams params(AudioSystem& audio);
+    /// Attenuation and pan from where the object stands to the listener.
+    void place(VoiceParams& p, const AudioSystem& audio) const;
     void pushParams();
     void sendToVoice(MixerCommand::Kind kind);
     void voiceFinished(uint32_t playId);
@@ -69,6 +79,9 @@ private:
     bool m_ignoreListenerVolume = false;
     bool m_ignoreListenerPause = false;
     bool m_playOnAwake = false;
+    bool m_spatial = false;
+    float m_minDistance = 5;
+    float m_maxDistance = 80;
 
     State m_state = State::Stopped;
     int m_voice = -1;

@@ -46,6 +46,11 @@ void AudioSystem::sendListener() {
     send(c);
 }
 
+void AudioSystem::setListenerPose(const ListenerPose& pose) {
+    m_pose = pose;
+    m_hasPose = true;
+}
+
 void AudioSystem::setMuted(bool muted) {
     m_muted = muted;
     MixerCommand c;
@@ -71,6 +76,22 @@ int AudioSystem::voicesInUse() const {
 void AudioSystem::update(const Time& time) {
     m_device->advance(time.unscaledDeltaTime);
     drainEvents();
+    reportUnderruns();
+}
+
+void AudioSystem::lateUpdate(const Time&) {
+    for (const VoiceOwner& owner : m_voices) {
+        if (owner.component == 0) continue;
+        auto* source = static_cast<AudioSource*>(liveComponent(owner.component));
+        if (source && source->spatial()) source->pushParams();
+    }
+}
+
+void AudioSystem::reportUnderruns() {
+    const AudioDevice::Underruns now = m_device->underruns();
+    if (now.count == m_reportedUnderruns) return;
+    log::debug("audio: {} underruns so far, {} frames of silence in all", now.count, now.frames);
+    m_reportedUnderruns = now.count;
 }
 
 void AudioSystem::drainEvents() {
@@ -79,7 +100,12 @@ void AudioSystem::drainEvents() {
         if (e.voice >= m_voices.size()) continue;
         VoiceOwner& owner = m_voices[e.voice];
         // A voice restarted since it finished carries a newer play id: that news is stale.
-        if (owner.component == 0 || owner.playId != e.playId) continue;
+        if (owner.playId != e.playId) continue;
+        if (owner.fadingOut) {
+            owner = {};
+            continue;
+        }
+        if (owner.component == 0) continue;
         const uint64_t component = owner.component;
         owner = {};
         if (auto* source = static_cast<AudioSource*>(liveComponent(component))) source->voiceFinished(e.playId);
@@ -88,7 +114,7 @@ void AudioSystem::drainEvents() {
 
 int AudioSystem::acquireVoice(uint64_t component, const std::string& clipName) {
     for (size_t i = 0; i < m_voices.size(); ++i) {
-        if (m_voices[i].component == 0) {
+        if (m_voices[i].component == 0 && !m_voices[i].fadingOut) {
             m_voices[i].component = component;
             return int(i);
         }
@@ -98,7 +124,12 @@ int AudioSystem::acquireVoice(uint64_t component, const std::string& clipName) {
 }
 
 void AudioSystem::releaseVoice(int voice) {
-    if (voice >= 0 && size_t(voice) < m_voices.size()) m_voices[size_t(voice)] = {};
+    // The slot stays taken while the voice fades out, so a new sound never cuts the fade short.
+    if (voice >= 0 && size_t(voice) < m_voices.size()) {
+        VoiceOwner& owner = m_voices[size_t(voice)];
+        owner.component = 0;
+        owner.fadingOut = true;
+    }
 }
 
 void AudioSystem::send(const MixerCommand& command) {

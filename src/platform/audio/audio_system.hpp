@@ -7,6 +7,7 @@
 #include "platform/audio/clip_library.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/core/engine_system.hpp"
+#include "platform/core/math.hpp"
 
 namespace rw {
 
@@ -15,7 +16,15 @@ class AudioDevice;
 struct AudioSettings {
     bool useDevice = true;  ///< false: the null device from the start (tests, headless runs)
     int sampleRate = 48000;
-    int bufferFrames = 512;  ///< device buffer: about 11 ms at 48 kHz
+    /// Device buffer: about 21 ms at 48 kHz. The device copies from sound mixed ahead on a thread of its own,
+    /// so neither a busy renderer nor a short scheduling hiccup leaves it empty.
+    int bufferFrames = 1024;
+};
+
+/// Where the world is heard from: the active camera's place and its right-hand axis.
+struct ListenerPose {
+    Vec3 position{0};
+    Vec3 right{1, 0, 0};
 };
 
 /// Sound output for the game: the device (or the null device when there is none), the mixer with its groups,
@@ -40,6 +49,9 @@ public:
     /// Holds every source except those that ignore the listener pause; they continue where they were.
     void setListenerPaused(bool paused);
     bool listenerPaused() const { return m_listenerPaused; }
+    /// Spatial sources are panned and attenuated from here; without a pose they play unplaced, centred.
+    void setListenerPose(const ListenerPose& pose);
+    const ListenerPose* listenerPose() const { return m_hasPose ? &m_pose : nullptr; }
     /// Silences the output without touching any source, group or listener setting.
     void setMuted(bool muted);
     bool muted() const { return m_muted; }
@@ -52,12 +64,15 @@ public:
     int voicesInUse() const;
 
     void update(const Time& time) override;
+    /// Moves spatial sources with their objects and the listener.
+    void lateUpdate(const Time& time) override;
 
 private:
     friend class AudioSource;
     struct VoiceOwner {
-        uint64_t component = 0;  ///< 0: free
+        uint64_t component = 0;  ///< 0: nobody's
         uint32_t playId = 0;
+        bool fadingOut = false;  ///< given up by its source; free once the mixer says it fell silent
     };
     /// A free voice for the source `component`, or -1 (logged) when all are taken.
     int acquireVoice(uint64_t component, const std::string& clipName);
@@ -66,6 +81,7 @@ private:
     void send(const MixerCommand& command);
     void sendListener();
     void drainEvents();
+    void reportUnderruns();
 
     ClipLibrary m_clips;
     std::unique_ptr<Mixer> m_mixer;
@@ -76,6 +92,9 @@ private:
     bool m_listenerPaused = false;
     bool m_muted = false;
     bool m_reportedFull = false;
+    ListenerPose m_pose;
+    bool m_hasPose = false;
+    uint64_t m_reportedUnderruns = 0;
     std::unique_ptr<AudioDevice> m_device;  // last, so it stops pulling before the mixer goes
 };
 

@@ -7,6 +7,7 @@ namespace rw {
 
 namespace {
 constexpr int kBlockFrames = 1024;
+constexpr float kFadeStep = 1.f / Mixer::kFadeFrames;
 
 /// Exact up to the knee, then bending smoothly towards full scale: loud moments round off instead of
 /// cracking, and the device never sees more than -1..1 (or a NaN).
@@ -20,40 +21,45 @@ float softClip(float s) {
 }
 }  // namespace
 
-Mixer::Mixer(int sampleRate) : m_sampleRate(sampleRate > 0 ? sampleRate : 48000), m_mono(kBlockFrames) {
+Mixer::Mixer(int sampleRate) : m_sampleRate(sampleRate > 0 ? sampleRate : 48000), m_sum(2 * kBlockFrames) {
     m_groupGain.fill(1.f);
 }
 
 void Mixer::apply(const MixerCommand& c) {
+    const bool ours = c.voice < kMaxVoices && m_voices[c.voice].playId == c.playId;
     switch (c.kind) {
     case MixerCommand::Kind::Start: {
         if (c.voice >= kMaxVoices || !c.clip) return;
         Voice& v = m_voices[c.voice];
         v.state = VoiceState::Playing;
+        v.stopping = false;
         v.clip = c.clip;
         v.playId = c.playId;
         v.params = c.params;
         v.position = 0;
-        // A new sound starts at its full level: clips carry their own attack.
-        v.gain = v.target = targetGain(v);
+        targetGains(v, v.gain);
+        v.target[0] = v.gain[0];
+        v.target[1] = v.gain[1];
         v.rampLeft = 0;
+        // A one-shot carries its own attack; a loop may begin mid-wave, so it fades in.
+        v.fade = v.params.loop ? 0.f : 1.f;
         return;
     }
     case MixerCommand::Kind::Resume:
-        if (c.voice < kMaxVoices && m_voices[c.voice].playId == c.playId &&
-            m_voices[c.voice].state == VoiceState::Paused)
-            m_voices[c.voice].state = VoiceState::Playing;
+        if (ours && m_voices[c.voice].state == VoiceState::Paused) m_voices[c.voice].state = VoiceState::Playing;
         return;
     case MixerCommand::Kind::Pause:
-        if (c.voice < kMaxVoices && m_voices[c.voice].playId == c.playId &&
-            m_voices[c.voice].state == VoiceState::Playing)
-            m_voices[c.voice].state = VoiceState::Paused;
+        if (ours && m_voices[c.voice].state == VoiceState::Playing) m_voices[c.voice].state = VoiceState::Paused;
         return;
     case MixerCommand::Kind::Stop:
-        if (c.voice < kMaxVoices && m_voices[c.voice].playId == c.playId) m_voices[c.voice].state = VoiceState::Idle;
+        if (!ours) return;
+        if (m_voices[c.voice].state == VoiceState::Idle)
+            m_events.push(MixerEvent{c.voice, c.playId});  // already silent: the slot is free at once
+        else
+            m_voices[c.voice].stopping = true;
         return;
     case MixerCommand::Kind::Params:
-        if (c.voice < kMaxVoices && m_voices[c.voice].playId == c.playId) m_voices[c.voice].params = c.params;
+        if (ours) m_voices[c.voice].params = c.params;
         return;
     case MixerCommand::Kind::Listener:
         m_listenerVolume = c.value;
@@ -68,12 +74,24 @@ void Mixer::apply(const MixerCommand& c) {
     }
 }
 
-float Mixer::targetGain(const Voice& v) const {
+void Mixer::targetGains(const Voice& v, float out[2]) const {
     const uint8_t group = v.params.group < kMaxGroups ? v.params.group : 0;
     float gain = v.params.volume * m_groupGain[group];
     if (group != 0) gain *= m_groupGain[0];
     if (!v.params.ignoreListenerVolume) gain *= m_listenerVolume;
-    return gain;
+    const float pan = std::clamp(v.params.pan, -1.f, 1.f);
+    out[0] = gain * (1.f - std::max(pan, 0.f));
+    out[1] = gain * (1.f + std::min(pan, 0.f));
+}
+
+bool Mixer::held(const Voice& v) const {
+    return v.stopping || v.state == VoiceState::Paused || (m_listenerPaused && !v.params.ignoreListenerPause);
+}
+
+void Mixer::finish(Voice& v) {
+    v.state = VoiceState::Idle;
+    v.stopping = false;
+    m_events.push(MixerEvent{uint16_t(&v - m_voices.data()), v.playId});
 }
 
 void Mixer::render(float* stereo, int frames) {
@@ -88,25 +106,35 @@ void Mixer::render(float* stereo, int frames) {
 }
 
 void Mixer::renderBlock(float* stereo, int frames) {
-    std::fill(m_mono.begin(), m_mono.begin() + frames, 0.f);
+    std::fill(m_sum.begin(), m_sum.begin() + 2 * frames, 0.f);
     for (Voice& v : m_voices) {
-        if (v.state != VoiceState::Playing) continue;
-        if (m_listenerPaused && !v.params.ignoreListenerPause) continue;  // held where it is, not rewound
-        const float target = targetGain(v);
-        if (target != v.target) {
-            v.target = target;
+        if (v.state == VoiceState::Idle) continue;
+        // Held where it is, not rewound, once it has faded out.
+        if (held(v) && v.fade <= 0) {
+            if (v.stopping) finish(v);
+            continue;
+        }
+        float target[2];
+        targetGains(v, target);
+        if (target[0] != v.target[0] || target[1] != v.target[1]) {
+            for (int ch = 0; ch < 2; ++ch) {
+                v.target[ch] = target[ch];
+                v.gainStep[ch] = (target[ch] - v.gain[ch]) / kRampFrames;
+            }
             v.rampLeft = kRampFrames;
-            v.gainStep = (target - v.gain) / kRampFrames;
         }
-        if (!mixVoice(v, frames)) {
-            v.state = VoiceState::Idle;
-            m_events.push(MixerEvent{uint16_t(&v - m_voices.data()), v.playId});
-        }
+        if (!mixVoice(v, frames)) finish(v);
     }
+    // The master gain (mute) glides like any other gain change.
+    const float masterStep = (m_masterGain - m_master) / kRampFrames;
     for (int i = 0; i < frames; ++i) {
-        const float s = softClip(m_mono[i] * m_masterGain);
-        stereo[2 * i] = s;
-        stereo[2 * i + 1] = s;
+        if (m_master != m_masterGain) {
+            m_master += masterStep;
+            if ((masterStep > 0 && m_master > m_masterGain) || (masterStep < 0 && m_master < m_masterGain))
+                m_master = m_masterGain;
+        }
+        stereo[2 * i] = softClip(m_sum[size_t(2 * i)] * m_master);
+        stereo[2 * i + 1] = softClip(m_sum[size_t(2 * i + 1)] * m_master);
     }
 }
 
@@ -116,31 +144,45 @@ bool Mixer::mixVoice(Voice& v, int frames) {
     if (length == 0) return false;
     const double step = double(v.params.pitch) * v.clip->sampleRate / m_sampleRate;
     const double end = double(length);
+    const float fadeStep = held(v) ? -kFadeStep : kFadeStep;
     double pos = v.position;
-    float gain = v.gain;
-    for (int i = 0; i < frames; ++i) {
+    float left = v.gain[0], right = v.gain[1], fade = v.fade;
+    bool alive = true;
+    int i = 0;
+    for (; i < frames; ++i) {
         if (pos >= end) {
             if (!v.params.loop) {
-                v.position = pos;
-                v.gain = gain;
-                return false;
+                alive = false;
+                break;
             }
             pos = std::fmod(pos, end);
         }
+        fade = std::clamp(fade + fadeStep, 0.f, 1.f);
         const size_t at = size_t(pos);
         const float frac = float(pos - double(at));
         const size_t next = at + 1 < length ? at + 1 : (v.params.loop ? 0 : at);
-        const float sample = data[at] + (data[next] - data[at]) * frac;
+        const float sample = (data[at] + (data[next] - data[at]) * frac) * fade;
         if (v.rampLeft > 0) {
-            gain += v.gainStep;
-            if (--v.rampLeft == 0) gain = v.target;
+            left += v.gainStep[0];
+            right += v.gainStep[1];
+            if (--v.rampLeft == 0) {
+                left = v.target[0];
+                right = v.target[1];
+            }
         }
-        m_mono[i] += sample * gain;
+        m_sum[size_t(2 * i)] += sample * left;
+        m_sum[size_t(2 * i + 1)] += sample * right;
         pos += step;
+        if (fade <= 0 && fadeStep < 0) {  // faded out: hold here
+            ++i;
+            break;
+        }
     }
     v.position = pos;
-    v.gain = gain;
-    return true;
+    v.gain[0] = left;
+    v.gain[1] = right;
+    v.fade = fade;
+    return alive && !(v.stopping && fade <= 0);
 }
 
 }  // namespace rw

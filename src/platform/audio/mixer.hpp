@@ -12,6 +12,7 @@ namespace rw {
 struct VoiceParams {
     float volume = 1;  ///< 0..1
     float pitch = 1;   ///< playback speed, > 0
+    float pan = 0;     ///< -1 left .. 1 right; the far channel falls away, the near one keeps its level
     bool loop = false;
     bool ignoreListenerVolume = false;
     bool ignoreListenerPause = false;
@@ -31,21 +32,26 @@ struct MixerCommand {
     uint8_t group = 0;
 };
 
-/// A voice reached the end of a clip that does not loop.
+/// A voice fell silent for good: it reached the end of a clip that does not loop, or it finished fading out
+/// after a stop. Only then may its slot take another sound.
 struct MixerEvent {
     uint16_t voice = 0;
     uint32_t playId = 0;
 };
 
-/// The audio-thread half of the sound output: voices reading clips, summed in float, scaled by their group,
-/// the listener and the master gain, then kept inside -1..1 by a soft knee, as interleaved stereo. Only the hand-over queues
-/// cross threads; render() never allocates, locks or logs.
+/// The audio-thread half of the sound output: voices reading clips, panned, summed in float, scaled by their
+/// group, the listener and the master gain, then kept inside -1..1 by a soft knee, as interleaved stereo. Nothing
+/// starts or ends with a jump: a stop, a pause (the source's or the listener's) and a resume fade over
+/// kFadeFrames, and a loop, which may begin mid-wave, fades in. Only the hand-over queues cross threads;
+/// render() never allocates, locks or logs.
 class Mixer {
 public:
     static constexpr int kMaxVoices = 64;
     static constexpr int kMaxGroups = 16;
     /// Gain changes on a playing voice glide over this many frames, so volume moves do not click.
     static constexpr int kRampFrames = 128;
+    /// Stops, pauses, resumes and loop starts fade over this many frames (10 ms at 48 kHz).
+    static constexpr int kFadeFrames = 480;
     /// Output up to this level passes unchanged; beyond it, it is bent smoothly to stay inside -1..1.
     static constexpr float kClipKnee = 0.8f;
 
@@ -68,17 +74,21 @@ private:
         const AudioClip* clip = nullptr;
         uint32_t playId = 0;
         VoiceParams params;
-        double position = 0;  ///< in clip samples
-        float gain = 0;       ///< gain applied now
-        float target = 0;     ///< gain being ramped towards
-        float gainStep = 0;   ///< per-frame change while ramping
+        bool stopping = false;  ///< fading out, then idle
+        double position = 0;    ///< in clip samples
+        float gain[2] = {0, 0};    ///< left and right gain applied now
+        float target[2] = {0, 0};  ///< being ramped towards
+        float gainStep[2] = {0, 0};
         int rampLeft = 0;
+        float fade = 1;  ///< 0..1, towards 0 while stopping or held, towards 1 otherwise
     };
 
     void apply(const MixerCommand& c);
     void renderBlock(float* stereo, int frames);
-    float targetGain(const Voice& v) const;
-    /// Adds one voice into the mono mix; false when a clip without loop ran out.
+    void targetGains(const Voice& v, float out[2]) const;
+    bool held(const Voice& v) const;
+    void finish(Voice& v);
+    /// Adds one voice into the stereo mix; false when it is done: a clip without loop ran out, or a stop faded out.
     bool mixVoice(Voice& v, int frames);
 
     int m_sampleRate;
@@ -89,7 +99,8 @@ private:
     float m_listenerVolume = 1;
     bool m_listenerPaused = false;
     float m_masterGain = 1;
-    std::vector<float> m_mono;  ///< one block of the mono sum, sized once
+    float m_master = 1;         ///< master gain applied now, gliding towards m_masterGain
+    std::vector<float> m_sum;   ///< one block of the stereo sum, sized once
 };
 
 }  // namespace rw

@@ -1,20 +1,31 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/audio/audio_device.hpp"
+#include "platform/audio/mix_ahead.hpp"
 #include "platform/audio/mixer.hpp"
 
 namespace rw {
 
 namespace {
 
+/// The device's callback copies from sound mixed ahead by a thread of our own, which keeps the lead at about
+/// one and a half device buffers and wakes several times per buffer, so it has many chances to catch up
+/// before the device would find the ring empty.
 class SdlAudioDevice final : public AudioDevice {
 public:
     SdlAudioDevice() = default;
     ~SdlAudioDevice() override {
+        if (m_id) SDL_PauseAudioDevice(m_id, 1);
+        m_running.store(false, std::memory_order_release);
+        if (m_mixing.joinable()) m_mixing.join();
         if (m_id) SDL_CloseAudioDevice(m_id);  // waits for the callback to finish
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -28,41 +39,63 @@ public:
         want.callback = &SdlAudioDevice::callback;
         want.userdata = this;
         SDL_AudioSpec have{};
-        m_id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        m_id = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
         if (!m_id) {
             whyNot = std::string("no sound device (") + SDL_GetError() + ")";
             return false;
         }
         m_sampleRate = have.freq;
+        const int buffer = have.samples > 0 ? int(have.samples) : bufferFrames;
+        m_ahead = std::make_unique<MixAhead>(4 * buffer, buffer + buffer / 2);
+        // Wake four times per buffer: a turn missed under load still leaves three.
+        m_wake = std::chrono::microseconds(int64_t(buffer) * 1000000 / (4 * int64_t(m_sampleRate)));
         return true;
     }
 
     int sampleRate() const override { return m_sampleRate; }
     bool audible() const override { return true; }
     void start(Mixer& mixer) override {
-        m_mixer.store(&mixer, std::memory_order_release);
+        m_ahead->topUp(mixer);  // the first buffer is ready before the device asks
+#ifdef __EMSCRIPTEN__
+        m_mixer = &mixer;  // a page has no threads: the callback mixes its own
+#else
+        m_running.store(true, std::memory_order_release);
+        m_mixing = std::thread([this, &mixer] { mixLoop(mixer); });
+#endif
         SDL_PauseAudioDevice(m_id, 0);
     }
+    Underruns underruns() const override { return m_ahead ? m_ahead->underruns() : Underruns{}; }
 
 private:
+    void mixLoop(Mixer& mixer) {
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);  // refused without the rights: we still run
+        while (m_running.load(std::memory_order_acquire)) {
+            m_ahead->topUp(mixer);
+            std::this_thread::sleep_for(m_wake);
+        }
+    }
+
     static void callback(void* user, Uint8* stream, int bytes) {
         auto* self = static_cast<SdlAudioDevice*>(user);
-        Mixer* mixer = self->m_mixer.load(std::memory_order_acquire);
-        const int frames = bytes / int(2 * sizeof(float));
-        if (mixer)
-            mixer->render(reinterpret_cast<float*>(stream), frames);
-        else
-            std::memset(stream, 0, size_t(bytes));
+        if (self->m_mixer) self->m_ahead->topUp(*self->m_mixer);
+        self->m_ahead->pull(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
     }
 
     SDL_AudioDeviceID m_id = 0;
     int m_sampleRate = 0;
-    std::atomic<Mixer*> m_mixer{nullptr};
+    std::unique_ptr<MixAhead> m_ahead;
+    std::chrono::microseconds m_wake{5000};
+    Mixer* m_mixer = nullptr;  ///< set only where the callback mixes
+    std::atomic<bool> m_running{false};
+    std::thread m_mixing;
 };
 
 bool driverPlaysNothing(const char* driver) {
-    // These drivers accept a device and throw the sound away (or into a file): no listener is there.
-    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0;
+    // These drivers accept a device and throw the sound away: no listener is there. The disk driver writes a
+    // file at the pace of a sound card, which is worth mixing for when a file was asked for (a recording).
+    if (!driver || std::strcmp(driver, "dummy") == 0) return true;
+    return std::strcmp(driver, "disk") == 0 && !std::getenv("SDL_DISKAUDIOFILE");
 }
 
 }  // namespace

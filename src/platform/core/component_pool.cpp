@@ -4,9 +4,18 @@
 #include <new>
 #include <vector>
 
+// GCC names the address sanitizer with a macro, clang with a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define RW_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RW_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace rw::detail {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(RW_ADDRESS_SANITIZER)
 // Under the address sanitizer every component gets its own allocation, so overflows are still caught.
 void* allocateComponent(size_t size) { return ::operator new(size); }
 void freeComponent(void* p, size_t) { ::operator delete(p); }
@@ -48,7 +57,9 @@ void* allocateComponent(size_t size) {
         sc.free = n->next;
         return n;
     }
-    if (sc.cursor + size > sc.end) {
+    // Compared as a distance: a size class that has no chunk yet holds null pointers, and adding to null
+    // is undefined.
+    if (static_cast<size_t>(sc.end - sc.cursor) < size) {
         pools().chunks.emplace_back(new char[kChunkBytes]);
         sc.cursor = pools().chunks.back().get();
         sc.end = sc.cursor + kChunkBytes;

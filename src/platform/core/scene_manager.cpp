@@ -78,20 +78,30 @@ void SceneManager::endOfFrame() {
     activate(*taken);
 }
 
-void SceneManager::activate(Pending& p) {
+std::optional<std::string> SceneManager::activate(Pending& p) {
     if (onUnloading) onUnloading();
     m_world.unloadScene();
     m_active = p.entry;
     m_world.beginBatch();
+    std::optional<std::string> error;
     try {
         p.prepared->instantiate(m_world);
     } catch (const std::exception& e) {
-        log::error("load scene '{}': {}", p.entry.name, e.what());
+        error = e.what();
+        // Half a scene would run its components against objects that are not there: take down what was
+        // built while it still sleeps in the batch, so nothing of it ever wakes.
+        m_world.unloadScene();
+        m_active = SceneEntry{};
     }
     m_world.endBatch();
-    p.status->progress = 1;
-    p.status->isDone = true;
+    if (error) {
+        fail(p, *error);
+    } else {
+        p.status->progress = 1;
+        p.status->isDone = true;
+    }
     if (onLoaded) onLoaded();
+    return error;
 }
 
 std::optional<std::string> SceneManager::loadNow(const SceneEntry& e) {
@@ -104,8 +114,7 @@ std::optional<std::string> SceneManager::loadNow(const SceneEntry& e) {
     } catch (const std::exception& ex) {
         return std::string(ex.what());
     }
-    activate(p);
-    return std::nullopt;
+    return activate(p);
 }
 
 }  // namespace rw

@@ -44,7 +44,9 @@ struct AsyncLoad {
 };
 
 /// Scenes by build index and by name. Loads wait for the end of the frame; asynchronous loads advance one
-/// slice a frame. A failed load logs its one-line error and leaves the current scene as it was.
+/// slice a frame. A load that fails while reading logs its one-line error and leaves the current scene as it
+/// was; one that fails while building the new scene (the old one is gone by then) reports it and leaves no
+/// part of the new scene behind.
 class SceneManager {
 public:
     explicit SceneManager(World& world) : m_world(world) {}
@@ -82,7 +84,8 @@ private:
         std::shared_ptr<AsyncLoad> status;
     };
     std::shared_ptr<const AsyncLoad> request(const SceneEntry* entry, const std::string& what, bool async);
-    void activate(Pending& p);
+    /// Swaps the old scene for the new one; on a failure while building it, the error (the world is left empty).
+    std::optional<std::string> activate(Pending& p);
     void fail(Pending& p, const std::string& error);
 
     World& m_world;

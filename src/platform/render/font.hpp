@@ -43,6 +43,7 @@ public:
     /// R8 atlas, kAtlasSize squared; the version changes whenever glyphs are added.
     const std::vector<uint8_t>& atlas() const { return m_atlas; }
     uint64_t atlasVersion() const { return m_version; }
+    size_t glyphCount() const { return m_glyphs.size(); }
 
 private:
     Font() = default;

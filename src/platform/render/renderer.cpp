@@ -49,9 +49,11 @@ struct Renderer::Impl {
     };
     std::vector<Range> ranges;  ///< per batch, into `visible`
     bool warnedNoCamera = false;
+    GLsync lastFrame = nullptr;  ///< signalled when the GPU has finished the frame issued last
     std::vector<ParticleVertex> particleVertices;
 
     ~Impl() {
+        if (lastFrame) glDeleteSync(lastFrame);
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteBuffers(1, &shadowInstanceBuffer);
         glDeleteBuffers(1, &particleBuffer);
@@ -345,8 +347,18 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
 
 const RenderStats& Renderer::stats() const { return m_impl->stats; }
 
+RenderLiveObjects Renderer::liveObjects() const {
+    const Impl& m = *m_impl;
+    return {m.gpu.textureCount() + (m.shadowTexture ? 1 : 0), m.gpu.meshCount(), m.lastFrame ? 1 : 0};
+}
+
 void Renderer::render(const World& world, int width, int height, Overlay2D* overlay) {
     Impl& m = *m_impl;
+    if (m.lastFrame) {
+        glClientWaitSync(m.lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(5'000'000'000));
+        glDeleteSync(m.lastFrame);
+        m.lastFrame = nullptr;
+    }
     width = std::max(width, 1);
     height = std::max(height, 1);
     collectScene(world, m.frame);
@@ -386,6 +398,8 @@ void Renderer::render(const World& world, int width, int height, Overlay2D* over
         m.stats.drawCalls += m.overlay->drawLayers(overlay->layers(), width, height, m.gpu);
         overlay->clear();
     }
+    m.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();  // sets the frame going now rather than when the next one asks for its fence
 }
 
 void Renderer::finish() const { glFinish(); }

@@ -19,6 +19,14 @@ struct RenderStats {
     int cameras = 0;
 };
 
+/// What the renderer holds on the GPU, for checking that drawing the same screen again creates nothing new.
+struct RenderLiveObjects {
+    int textures = 0;      ///< library textures, pictures and font atlases, plus the shadow map
+    int meshes = 0;        ///< meshes with a GPU copy
+    int framesInFlight = 0;  ///< frames issued and not yet known to be finished by the GPU
+    bool operator==(const RenderLiveObjects&) const = default;
+};
+
 class Renderer {
 public:
     /// Builds the programs and loads the fonts; null with a one-line reason when either fails.
@@ -28,8 +36,12 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// One frame at `width` x `height` pixels. The overlay's layers are drawn over the scene and cleared.
+    /// Waits first for the GPU to finish the frame before, so at most one frame is queued behind the one being
+    /// issued: a driver that draws on other threads (Mesa's CPU rasteriser) would otherwise queue frames, and
+    /// their memory, without bound when nothing else waits (an offscreen surface's swap does not).
     void render(const World& world, int width, int height, Overlay2D* overlay = nullptr);
     const RenderStats& stats() const;
+    RenderLiveObjects liveObjects() const;
     /// Waits until the GPU has finished every draw issued so far (for timing).
     void finish() const;
     /// The framebuffer's pixels, RGBA, top row first.

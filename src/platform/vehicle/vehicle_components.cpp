@@ -1,6 +1,7 @@
 #include "platform/vehicle/vehicle_components.hpp"
 
 #include "platform/vehicle/chase_camera.hpp"
+#include "platform/vehicle/engine_sound.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace rw {
@@ -8,6 +9,7 @@ namespace rw {
 void registerVehicleComponents(TypeRegistry& types) {
     types.add<VehicleController>();
     types.add<ChaseCamera>();
+    types.add<EngineSound>();
 }
 
 }  // namespace rw

@@ -192,12 +192,26 @@ void VehicleController::step(float seconds) {
         c.handbrake = std::clamp(std::isfinite(c.handbrake) ? c.handbrake : 0.f, 0.f, 1.f);
         m_gearbox.update(seconds, m_forwardKmh, c.throttle, c.brake);
         applyDrive(seconds, c);
+        updateRevs(c.throttle);
     } else {
+        updateRevs(0);
         // Parked: no pull, full brakes, the wheels as they were.
         std::fill(m_vehicle->engineForce.begin(), m_vehicle->engineForce.end(), 0.f);
         std::fill(m_vehicle->brakeForce.begin(), m_vehicle->brakeForce.end(), brakeForce / float(m_wheels.size()));
         m_vehicle->hold = std::fabs(m_speedKmh) < kHoldBelowKmh;
     }
+}
+
+void VehicleController::updateRevs(float throttle) {
+    if (!engineRunning()) {
+        m_revs = 0;
+        return;
+    }
+    const int g = m_gearbox.gear();
+    const float top = g == Gearbox::kReverse ? reverseTopSpeed : m_gearbox.topSpeed(g);
+    const float share = top > 0 ? std::fabs(m_forwardKmh) / top : 0.f;
+    // In neutral, or with the wheels held, a pressed throttle still revs the engine a little.
+    m_revs = std::clamp(std::max(share, 0.3f * throttle), 0.f, 1.f);
 }
 
 void VehicleController::applyDrive(float seconds, const DriveCommand& c) {

@@ -86,6 +86,9 @@ public:
     float speedKmh() const { return m_speedKmh; }
     /// Along the vehicle's forward axis, negative when it rolls backwards.
     float forwardSpeedKmh() const { return m_forwardKmh; }
+    /// How hard the engine turns, 0 at idle to 1 at the top of the current gear: the share of the gear's top
+    /// speed, so it drops at each upshift; with the throttle down it never sits quite at idle. 0 with the engine off.
+    float revs() const { return m_revs; }
     /// The front wheels' angle now, degrees, positive to the right.
     float steerAngle() const { return m_steerDegrees; }
     int wheelsOnGround() const;
@@ -107,6 +110,7 @@ private:
     void drop();
     void applyDrive(float seconds, const DriveCommand& command);
     void placeWheels();
+    void updateRevs(float throttle);
 
     DriveCommand m_command;
     Gearbox m_gearbox;
@@ -119,6 +123,7 @@ private:
     float m_speedKmh = 0;
     float m_forwardKmh = 0;
     float m_steerDegrees = 0;
+    float m_revs = 0;
     bool m_reported = false;
 };
 

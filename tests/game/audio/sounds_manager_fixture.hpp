@@ -16,6 +16,7 @@
 #include "game/audio/sounds_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/audio/mixer.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_manager.hpp"
@@ -130,11 +131,12 @@ public:
     rw::AudioSource& source(rw::ObjectRef SoundsManager::*field) {
         return *engine.world().get(manager().*field)->getComponent<rw::AudioSource>();
     }
-    /// One mixed sample, as a sum of the stand-in levels of the sources heard.
+    /// One mixed sample, as a sum of the stand-in levels of the sources heard, once the mixer's fades have
+    /// settled: the last of a fade's length of frames.
     float sample() {
-        float stereo[2];
-        audio->render(stereo, 1);
-        return stereo[0];
+        std::vector<float> stereo(2 * rw::Mixer::kFadeFrames);
+        audio->render(stereo.data(), rw::Mixer::kFadeFrames);
+        return stereo[stereo.size() - 2];
     }
 
     rw::KeyValueStore store;

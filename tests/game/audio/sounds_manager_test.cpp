@@ -93,9 +93,9 @@ TEST_F(SoundsManagerTest, RepeatedMusicCueDoesNotJumpBackToTheTop) {
     rw::AudioSource& music = g.source(&M::MainMenuMusic);
     music.stop();
     music.play();
-    for (int i = 0; i < 99; ++i) g.sample();
+    g.sample();
     g.manager().Play_Sound(SoundsLocation::MainMenu);
-    EXPECT_FLOAT_EQ(g.sample(), ramp[99]);
+    EXPECT_FLOAT_EQ(g.sample(), ramp[2 * rw::Mixer::kFadeFrames - 1]);
 }
 
 TEST_F(SoundsManagerTest, MusicOffNeverStartsTheMusic) {
@@ -130,7 +130,7 @@ TEST_F(SoundsManagerTest, SoundOffSilencesEffectsButNotMusic) {
     g.manager().SoundToggle = true;
     g.manager().SoundController();
     g.manager().Play_Sound(SoundsLocation::ButtonSound);
-    for (int i = 0; i < rw::Mixer::kRampFrames; ++i) g.sample();  // the pick-up glides back in
+    // The pick-up has glided back in.
     EXPECT_FLOAT_EQ(g.sample(), g.levels[game_sounds::MenuMusic] + g.levels[game_sounds::ButtonClick] +
                                     g.levels[game_sounds::Pickup]);
 }

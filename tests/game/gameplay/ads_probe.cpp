@@ -33,6 +33,10 @@ public:
     }
     long shows() const override { return long(m_sdk->stats().shows); }
     long loadRequests() const override { return long(m_sdk->stats().loadRequests); }
+    bool rectangleBannerAsked() const override {
+        MobAdsNetwork* m = MobAdsNetwork::instance.get();
+        return m && m->statusOfCustomBanner == BannerStatus::Show;
+    }
     void close() override { m_sdk->pressClose(); }
 
 private:

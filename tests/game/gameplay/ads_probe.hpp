@@ -20,6 +20,8 @@ public:
     virtual long shows() const = 0;
     /// Interstitial loads asked for so far.
     virtual long loadRequests() const = 0;
+    /// What the play scene last asked of the rectangle banner: true for shown.
+    virtual bool rectangleBannerAsked() const = 0;
     /// Closes the ad on screen, if any.
     virtual void close() = 0;
 };

@@ -1,5 +1,5 @@
 // The level-end cutscene on the real play scene: each level's camera, object and animation, the wait before
-// the level-complete dialog, level 5's release without a dialog, the time scale and the countdown meanwhile.
+// the level-complete dialog, the car handed back to physics, the time scale and the countdown meanwhile.
 #include <string>
 
 #include "play_scene_fixture.hpp"
@@ -12,11 +12,10 @@ using playtest::PlayScene;
 using playtest::Start;
 using playtest::startPlaying;
 
-/// A car the cutscenes of levels 5, 7 and 8 hand back to physics, held still as a scene may hold it: no vehicle
-/// choice puts one in play, so the test brings its own.
+/// The crew's car the cutscenes of levels 5, 7 and 8 hand back to physics: the scene holds it still until then.
 rw::Rigidbody& heldCar(PlayScene& s) {
-    auto* body = s.engine.world().create("Model_Cars_SUV").addComponent<rw::Rigidbody>();
-    body->setKinematic(true);
+    auto* body = s.object("Model_Cars_SUV").getComponent<rw::Rigidbody>();
+    EXPECT_TRUE(body->kinematic());
     return *body;
 }
 
@@ -39,6 +38,7 @@ TEST(Cutscene, EachLevelShowsItsCameraAndObjectThenTheDialogAfterItsWait) {
                           Case{2, "CameraLevel1", "PumpTruck", "PumpAnim", -1, 4},
                           Case{3, "CameraLevel2", "Passengers", "Passenger Walking Animation", -1, 4},
                           Case{4, "CameraLevel1", "PumpTruck2", "PumpAnim", 1, 6},
+                          Case{5, "CameraLevel7", "MilkTanker2", "Milk Animation", -1, 4},
                           Case{6, "CameraLevel2", nullptr, nullptr, -1, 4},
                           Case{7, "CameraLevel5", "MilkTanker2", "Passenger Walking Animation", 2, 4},
                           Case{8, "CameraLevel6", "PumpTruck2", "Passenger Walking Animation", -1, 4}}) {
@@ -72,40 +72,23 @@ TEST(Cutscene, EachLevelShowsItsCameraAndObjectThenTheDialogAfterItsWait) {
     }
 }
 
-TEST(Cutscene, LevelFiveHandsTheCarBackAndCompletesOnlyWhenItsStageSaysSo) {
-    for (bool checked : {false, true}) {
-        SCOPED_TRACE(checked ? "checked" : "not checked");
-        PlayScene s({5, 3, 1});
-        startPlaying(s);
-        rw::Rigidbody* body = &heldCar(s);
-        s.gm().check = checked;
-        s.press("ShowAnimation");
-        EXPECT_TRUE(s.active("CameraLevel7"));
-        EXPECT_TRUE(s.active("MilkTanker2"));
-        EXPECT_TRUE(animationPlaying(s, "Milk Animation"));
-        // The level goes on under the cutscene: its countdown keeps running.
-        EXPECT_TRUE(s.gm().b_IsTimeEnable);
-        s.seconds(4.1);
-        EXPECT_FALSE(s.active("CameraLevel7"));
-        EXPECT_FALSE(body->kinematic());
-        EXPECT_EQ(s.controller().gamecomplete, checked);
-        EXPECT_FALSE(s.gm().check);
-    }
-}
-
-TEST(Cutscene, LevelsSevenAndEightReleaseTheCarAndEndEvenWithoutIt) {
+// Level 5's record value `check` is never set: its cutscene ends the level all the same.
+TEST(Cutscene, LevelsFiveSevenAndEightReleaseTheCarAndEndEvenWithoutIt) {
     for (bool withCar : {true, false}) {
         for (int vehicle : {1, 3}) {
-            for (int level : {7, 8}) {
+            for (int level : {5, 7, 8}) {
                 SCOPED_TRACE("level " + std::to_string(level) + " vehicle " + std::to_string(vehicle) +
                              (withCar ? " with the car" : " without it"));
                 PlayScene s({level, vehicle, 1});
                 startPlaying(s);
-                rw::Rigidbody* body = withCar ? &heldCar(s) : nullptr;
+                rw::Rigidbody* body = &heldCar(s);
+                if (!withCar) s.object("Model_Cars_SUV").setActive(false);
                 s.press("ShowAnimation");
                 s.seconds(4.1);
-                EXPECT_TRUE(!body || !body->kinematic());
+                EXPECT_NE(body->kinematic(), withCar);
                 EXPECT_TRUE(s.controller().gamecomplete);
+                EXPECT_TRUE(s.active("RCCMainCamera"));
+                EXPECT_TRUE(s.active("tk2dCamera"));
             }
         }
     }
@@ -129,19 +112,52 @@ TEST(Cutscene, TheTimeScaleIsSetOnlyWhereTheLevelSaysAndTheWaitRunsInGameTime) {
     }
 }
 
-TEST(Cutscene, ACountdownRunningOutDuringTheCutsceneDoesNotTurnTheWonLevelIntoAGameOver) {
-    PlayScene s({4, 1, 1});
-    startPlaying(s);
-    s.gm().f_Munites = 0;
-    s.gm().f_Seconds = 2;
-    s.press("ShowAnimation");
-    EXPECT_FALSE(s.gm().b_IsTimeEnable);
-    s.seconds(6.1);
-    EXPECT_FALSE(s.controller().gamover);
-    EXPECT_TRUE(s.controller().gamecomplete);
-    s.seconds(0.6);
-    EXPECT_EQ(s.localX("LevelCompleteDialog"), 0);
-    EXPECT_EQ(s.localX("GameOverDialog"), 10);
+// Won in its last seconds: neither the countdown running out nor a fail zone touched during the cutscene
+// turns the level into a game over, in any level that plays one.
+TEST(Cutscene, NoGameOverDuringTheCutsceneTurnsTheWonLevelIntoALostOne) {
+    for (int level : {3, 4, 5, 6, 7}) {
+        for (bool failZone : {false, true}) {
+            SCOPED_TRACE("level " + std::to_string(level) + (failZone ? ", fail zone" : ", countdown"));
+            PlayScene s({level, 1, 1});
+            startPlaying(s);
+            s.gm().f_Munites = 0;
+            s.gm().f_Seconds = 1;
+            s.press("ShowAnimation");
+            EXPECT_FALSE(s.gm().b_IsTimeEnable);
+            s.seconds(1.5);
+            if (failZone) s.press("ShowGameOverDialog");
+            // Expired a moment before the cutscene started, the countdown's flag is still up for the check.
+            if (!failZone) s.gm().b_IsGameOver = true;
+            s.frames(2);
+            EXPECT_FALSE(s.controller().gamover);
+            s.seconds(level == 4 ? 4.7 : 2.7);
+            EXPECT_TRUE(s.controller().gamecomplete);
+            s.seconds(0.6);
+            EXPECT_EQ(s.localX("LevelCompleteDialog"), 0);
+            EXPECT_EQ(s.localX("GameOverDialog"), 10);
+        }
+    }
+}
+
+// A stage zone may complete the level before or after the end-of-level handler starts the cutscene on the
+// same contact: either way the level-complete dialog ends up on screen with the HUD camera on.
+TEST(Cutscene, ALevelCompletedBeforeOrAfterTheCutsceneStartsKeepsItsDialogInView) {
+    for (int level : {3, 5, 7}) {
+        for (bool completeFirst : {true, false}) {
+            SCOPED_TRACE("level " + std::to_string(level) + (completeFirst ? ", completed first" : ", cutscene first"));
+            PlayScene s({level, 1, 1});
+            startPlaying(s);
+            if (completeFirst) s.press("ShowLevelCompleteDialog");
+            s.press("ShowAnimation");
+            if (!completeFirst) s.press("ShowLevelCompleteDialog");
+            for (double waited = 0; waited < 5; waited += 0.5) {
+                s.seconds(0.5);
+                EXPECT_TRUE(s.active("tk2dCamera")) << waited;
+                EXPECT_TRUE(s.active("RCCMainCamera")) << waited;
+            }
+            EXPECT_EQ(s.localX("LevelCompleteDialog"), 0);
+        }
+    }
 }
 
 TEST(Cutscene, OutsideTheEightLevelsOnlyTheHudGoes) {

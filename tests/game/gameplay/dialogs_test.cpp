@@ -41,6 +41,7 @@ TEST(Pause, FreezesPlayOnceTheDialogArrivesAndResumeLetsItRun) {
         EXPECT_FALSE(s.active("WatchVideoBtn"));
         EXPECT_FALSE(s.rendered("PauseBtn"));
         EXPECT_FALSE(s.buttonEnabled("PauseBtn"));
+        EXPECT_FALSE(s.active("CamBtn"));
         EXPECT_EQ(s.timeScale(), 1);  // play runs while the dialog slides in
         s.seconds(0.55);
         EXPECT_EQ(s.localX("PauseDialog"), 0);
@@ -58,6 +59,7 @@ TEST(Pause, FreezesPlayOnceTheDialogArrivesAndResumeLetsItRun) {
         EXPECT_TRUE(s.active("WatchVideoBtn"));
         EXPECT_TRUE(s.rendered("PauseBtn"));
         EXPECT_TRUE(s.buttonEnabled("PauseBtn"));
+        EXPECT_TRUE(s.active("CamBtn"));  // the view can be changed again
         // The machine buttons stay hidden until a mission shows them, except the cutter in level 5.
         EXPECT_EQ(s.rendered("cut1"), c.level == 5);
         EXPECT_FALSE(s.rendered("dri"));
@@ -144,9 +146,9 @@ TEST(GameOver, HidesTheHudOfItsLevelAndStopsTheWinZone) {
     };
     for (const Case& c : {Case{2, 1, "dri", 0}, Case{5, 5, "cut1", 0}, Case{6, 6, "dumb", 0}, Case{7, 7, "dri", 5}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        winSpeed = 5;
         PlayScene s({c.level, 1, 1});
         startPlaying(s);
+        winSpeed = 5;  // after the scene's win zone has started, which sets its own rate
         HudControls::show(s.engine.world(), c.tool, "test");
         s.press("ShowGameOverDialog");
         EXPECT_TRUE(s.markerHidden(c.marker));

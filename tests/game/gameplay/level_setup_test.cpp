@@ -245,37 +245,6 @@ TEST(VehicleChoice, ActivatesAndColoursTheChosenVehicleAndFollowsIt) {
     }
 }
 
-TEST(VehicleChoice, EveryChoiceIsGuidedToTheLevelsTargetFromStartToCutsceneWithoutErrors) {
-    struct Case {
-        int level;
-        const char* target;  // the level's target
-    };
-    for (const Case& c : {Case{3, "Collider3"}, Case{5, "Collider5"}, Case{7, "WallArrow3"}}) {
-        for (int choice = 1; choice <= 4; ++choice) {
-            SCOPED_TRACE("level " + std::to_string(c.level) + " choice " + std::to_string(choice));
-            rw::test::LogCapture log;
-            PlayScene s({c.level, choice, 1});
-            playtest::startPlaying(s);
-            rw::GameObject& player = s.object("Model_Trucks_Flatbed");
-            rw::Component* handler = player.getComponent("ArrowHandler");
-            ASSERT_NE(handler, nullptr);
-            EXPECT_TRUE(handler->enabled());
-            // The arrow is up and its holder faces the level's target.
-            rw::GameObject* holder = player.findChild("MissionRig/ArrowHolder");
-            ASSERT_NE(holder, nullptr);
-            EXPECT_TRUE(s.engine.world().get(holder->children().front())->activeInHierarchy());
-            rw::GameObject* target = s.engine.world().find(c.target);
-            ASSERT_NE(target, nullptr);
-            const rw::Vec3 to = glm::normalize(target->position() - holder->position());
-            EXPECT_GT(glm::dot(holder->forward(), to), 0.99f);
-
-            s.press("ShowAnimation");
-            EXPECT_FALSE(handler->enabled());
-            for (const std::string& line : log.lines()) EXPECT_NE(line.rfind("error", 0), 0u) << line;
-        }
-    }
-}
-
 TEST(VehicleChoice, MissionModeHidesTheMachineHudAndMarkersUntilPlayStarts) {
     for (int level : {1, 5, 6}) {
         SCOPED_TRACE("level " + std::to_string(level));

@@ -9,6 +9,7 @@
 namespace {
 
 using playtest::PlayScene;
+using playtest::startPlaying;
 
 /// Degrees between the part's local rotation and `degrees` about one axis (an angle triple can read back as
 /// another one for the same rotation, so rotations are compared, not triples).
@@ -185,6 +186,51 @@ TEST(DrillButton, TheDrillSoundPlaysWhileItTurnsAndStopsWithTheNextLevel) {
                     }});
     EXPECT_FALSE(GameController::drilldown);
     EXPECT_FALSE(next.object("DrillSound").activeSelf());
+}
+
+// However the player leaves a level with the drill on, its sound stops with the play scene: it must not loop on
+// under the menu or the loading of the next scene.
+TEST(DrillButton, TheDrillSoundStopsWhenThePlaySceneUnloads) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayScene&)> leave;
+    };
+    const Case cases[] = {
+        {"menu from the pause dialog", [](PlayScene& s) { s.press("PauseBtnUp"); s.seconds(0.6); s.press("MenuBtnUp"); }},
+        {"replay from the pause dialog", [](PlayScene& s) { s.press("PauseBtnUp"); s.seconds(0.6); s.press("ReplayBtnUp"); }},
+        {"menu once the countdown ran out", [](PlayScene& s) {
+             s.gm().f_Munites = 0;
+             s.gm().f_Seconds = 1;
+             s.seconds(2.2);
+             ASSERT_TRUE(s.controller().gamover);
+             s.press("MenuBtnUp");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayScene s({1, 1, 1, false, [](PlayScene& p) {
+                         rw::GameObject& sounds = p.engine.world().create("Sounds");
+                         p.engine.world().keepAcrossLoads(sounds);
+                         rw::GameObject& drill = p.engine.world().create("DrillSound", &sounds);
+                         drill.setActive(false);
+                         sounds.addComponent<SoundsManager>()->drillSound = drill.ref();
+                     }});
+        startPlaying(s);
+        s.controller().drill();
+        s.frames(1);
+        ASSERT_TRUE(s.object("DrillSound").activeSelf());
+        const rw::Weak<GameController> old = &s.controller();
+        c.leave(s);
+        bool unloaded = false;
+        for (double t = 0; t < 8 && !unloaded; t += playtest::kFrame) {
+            s.frames(1);
+            unloaded = !old;
+        }
+        ASSERT_TRUE(unloaded);
+        // The first moment without the old scene, before anything of the next one has started.
+        EXPECT_FALSE(s.object("DrillSound").activeSelf());
+        EXPECT_FALSE(GameController::drilldown);
+    }
 }
 
 TEST(HideControls, WaitsAFifthOfASecondAndChangesNothing) {

@@ -58,6 +58,7 @@ TEST(RewardedOffer, AVideoWatchedToTheEndAddsOneMinuteOnce) {
     EXPECT_TRUE(o.s.active("PermissionForAd"));
     EXPECT_FALSE(o.s.active("Timer"));
     EXPECT_FALSE(o.s.rendered("PauseBtn"));
+    EXPECT_FALSE(o.s.active("CamBtn"));
     EXPECT_TRUE(o.s.gm().b_IsDialogOpened);
     o.s.press("WatchVideo_yes");
     o.wait(0.1);
@@ -78,6 +79,7 @@ TEST(RewardedOffer, AVideoWatchedToTheEndAddsOneMinuteOnce) {
     EXPECT_TRUE(o.s.active("Timer"));
     EXPECT_TRUE(o.s.rendered("PauseBtn"));
     EXPECT_TRUE(o.s.buttonEnabled("PauseBtn"));
+    EXPECT_TRUE(o.s.active("CamBtn"));  // the view can be changed again
     EXPECT_FALSE(o.s.gm().b_IsDialogOpened);
 }
 
@@ -139,6 +141,7 @@ TEST(RewardedOffer, NothingIsAddedWithoutAFinishedVideo) {
         o.s.press(c.checkPanel ? "Ok_CheckInternet" : "WatchVideo_No");
         EXPECT_EQ(o.s.timeScale(), 1);
         EXPECT_FALSE(o.s.active("CheckInternet"));
+        EXPECT_TRUE(o.s.active("CamBtn"));
         o.s.press("RewardSuccessfull");
         EXPECT_FALSE(o.s.active("youAreRewarded"));
         EXPECT_LE(o.countdown(), before);

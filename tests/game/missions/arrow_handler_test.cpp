@@ -80,21 +80,26 @@ TEST(GuidanceArrow, StartingRegistersItClearsTheFlagAndHidesTheArrow) {
     EXPECT_FALSE(g.arrow->activeSelf());
 }
 
-TEST(GuidanceArrow, ALevelWithoutATargetLeavesTheArrowAsItIs) {
-    for (int level : {10, 2}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        Guided g(level);
-        if (level == 2) g.handler->Collider[1] = {};  // the scene names no target for level 2 yet
-        g.seconds(0.05);
-        g.arrow->setActive(true);
-        const rw::Quat turned = g.holder->rotation();
-        g.seconds(0.2);
-        EXPECT_TRUE(g.arrow->activeSelf());
-        EXPECT_EQ(g.holder->rotation(), turned);
-        int errors = 0;
-        for (const auto& line : g.log.lines()) errors += line.rfind("error: ArrowHandler", 0) == 0 ? 1 : 0;
-        EXPECT_EQ(errors, level == 2 ? 1 : 0);  // reported once, not every frame
-    }
+TEST(GuidanceArrow, ALevelPastTheListLeavesTheArrowAsItIs) {
+    Guided g(10);
+    g.seconds(0.05);
+    g.arrow->setActive(true);
+    const rw::Quat turned = g.holder->rotation();
+    g.seconds(0.2);
+    EXPECT_TRUE(g.arrow->activeSelf());
+    EXPECT_EQ(g.holder->rotation(), turned);
+}
+
+// The drilling truck stands parked in every level and guides only in its own two: an empty entry hides its
+// arrow rather than leaving it pointing anywhere, and is no content fault.
+TEST(GuidanceArrow, AnEmptyEntryHidesTheArrowQuietly) {
+    Guided g(2);
+    g.handler->Collider[1] = {};
+    g.seconds(0.05);
+    g.arrow->setActive(true);  // shown by something else meanwhile
+    g.seconds(0.2);
+    EXPECT_FALSE(g.arrow->activeSelf());
+    for (const auto& line : g.log.lines()) EXPECT_NE(line.rfind("error: ArrowHandler", 0), 0u) << line;
 }
 
 }  // namespace

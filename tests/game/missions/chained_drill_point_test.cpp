@@ -193,9 +193,10 @@ TEST(ChainedDrillPoint, EveryPointSetsUpAtItsArrivalValueAndHandsOverOrCompletes
         for (const Expected& other : kExpected)
             if (&other != &e && (!e.next || other.name != std::string(e.next))) s.step(other.tag);
         EXPECT_FALSE(s.held());
+        // Before its turn the point lets the truck pass through its own zone too.
         GameManager::Instance().b = e.arrivalB + 1;
         s.step(e.tag);
-        EXPECT_TRUE(s.held());
+        EXPECT_FALSE(s.held());
         EXPECT_FALSE(p.setUp);
         GameManager::Instance().b = e.arrivalB;
         s.step(e.tag);
@@ -351,45 +352,52 @@ TEST(ChainedDrillPoint, ALastPointCompletesTheLevelOnlyWhileBStillHasItsArrivalV
     }
 }
 
-TEST(ChainedDrillPoint, TheDrillSwitchedOffEarlyLeavesThePointDrilledButUnfinishedForGood) {
-    for (const char* name : {"drill2", "drill3", "drill9"}) {
+// The drill button stays usable at some points (in chain 5 even while hidden), so a second tap can switch the
+// drill off during the 5 s. The drilling that started still counts: the point hands over or completes.
+TEST(ChainedDrillPoint, ADrillSwitchedOffDuringTheDrillingStillFinishesThePoint) {
+    for (const char* name : {"drill2", "drill3", "drill9", "drill13", "drill15"}) {
         SCOPED_TRACE(name);
         const Expected& e = expected(name);
         Site s;
         ChainedDrillPoint& p = s.addWithSuccessor(e);
         startDrilling(s, e);
         s.stepFor(e.tag, 3);
-        GameController::drilldown = false;
+        s.controller().drill();  // the second tap
+        ASSERT_FALSE(GameController::drilldown);
         s.stepFor(e.tag, 2.5);
         EXPECT_TRUE(p.drilled);
-        EXPECT_FALSE(p.finished);
         EXPECT_TRUE(s.active(std::string(name) + " rocks"));
         EXPECT_FALSE(s.active(std::string(name) + " camera"));
-        // Switched on again: no second drilling, no hand-over, no completion; the truck stays held and the
-        // pause button locked.
-        s.drillOn();
-        s.stepFor(e.tag, 10);
+        if (!e.next) {
+            EXPECT_TRUE(s.controller().gamecomplete);
+            EXPECT_EQ(s.point(name), nullptr);
+            continue;
+        }
+        // Handed over, the truck let go and the point gone; the pause button is usable again.
+        ASSERT_GE(s.stepUntil(e.tag, [&] { return s.point(name) == nullptr; }), 0);
+        EXPECT_EQ(GameManager::Instance().b, e.nextB);
+        EXPECT_TRUE(s.point(e.next)->enabled());
+        EXPECT_FALSE(s.frozen(*s.truck));
+        EXPECT_TRUE(s.usable("PauseBtn"));
         EXPECT_FALSE(s.dust());
-        EXPECT_FALSE(p.finished);
-        EXPECT_EQ(GameManager::Instance().b, e.arrivalB);
-        EXPECT_FALSE(s.controller().gamecomplete);
-        EXPECT_NE(s.point(name), nullptr);
-        EXPECT_TRUE(s.frozen(*s.truck));
-        EXPECT_FALSE(s.usable("PauseBtn"));
         s.truck->setLocalPosition({30, 195.2f, -40});
         s.step(e.tag);
-        EXPECT_TRUE(s.held());
+        EXPECT_FALSE(s.held());
     }
 }
 
-TEST(ChainedDrillPoint, ALaterPointReachedBeforeItsTurnHoldsTheTruckAndDoesNothingElse) {
+// A chain's later zone may lie on the way to an earlier one: crossing it before its turn must not pin the truck.
+TEST(ChainedDrillPoint, ALaterPointReachedBeforeItsTurnLetsTheTruckPassAndDoesNothing) {
     Site s;
     s.addWithSuccessor(expected("drill8"));
     ChainedDrillPoint& later = s.add("drill10", false);
     s.armUp();
     s.drillOn();  // left on from elsewhere: still no drilling here before the point's turn
+    const rw::Vec3 passing{30, 195.2f, -40};
+    s.truck->setLocalPosition(passing);
     s.stepFor("Mission42", 6);
-    EXPECT_TRUE(s.held());
+    EXPECT_FALSE(s.held());
+    EXPECT_TRUE(Site::near(s.truck->localPosition(), passing));
     EXPECT_FALSE(later.setUp);
     EXPECT_FALSE(s.frozen(*s.truck));
     EXPECT_TRUE(s.usable("PauseBtn"));
@@ -399,9 +407,10 @@ TEST(ChainedDrillPoint, ALaterPointReachedBeforeItsTurnHoldsTheTruckAndDoesNothi
     EXPECT_FALSE(s.dust());
     EXPECT_FALSE(later.drilled);
     EXPECT_EQ(GameManager::Instance().b, 1);
-    // Its turn: the set-up, and the drilling, in the same step.
+    // Its turn: the hold, the set-up and the drilling, in the same step.
     GameManager::Instance().b = 3;
     s.step("Mission42");
+    EXPECT_TRUE(s.held());
     EXPECT_TRUE(later.setUp);
     EXPECT_TRUE(s.dust());
 }

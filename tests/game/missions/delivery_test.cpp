@@ -226,12 +226,52 @@ TEST(Delivery, LevelSixUnloadsTwiceAtTheMissionZoneAndCompletesTwoSecondsAfterTh
     EXPECT_TRUE(o.ref(&level::boxes6).activeSelf());
 }
 
-TEST(Delivery, ADropZoneEnteredTwiceWithAnEmptyHolderCountsAgainAndSaysSo) {
+// Only a load brought counts: a zone entered again with the holder empty (its zone object not yet gone, or
+// level 6's bay crossed again after the pallet came off) changes nothing, and no level ends on it.
+TEST(Delivery, AZoneEnteredWithAnEmptyHolderCountsNothingAndEndsNothing) {
+    struct Case {
+        int lvl;
+        const char* first;
+        const char* again;
+    };
+    for (const Case& c : {Case{3, "1", "1"}, Case{3, "1", "3"}, Case{7, "3", "1"}, Case{8, "11", "2"},
+                          Case{6, "Mission", "Mission"}}) {
+        SCOPED_TRACE("level " + std::to_string(c.lvl) + ": " + c.first + " then " + c.again);
+        DropOff o(c.lvl);
+        o.drop(c.first);
+        ASSERT_TRUE(gone(o, "Load1"));
+        o.point->check = true;  // closed again, as a pick-up would close it
+        const int deliveries = o.handler->i, step = o.handler->a;
+        const bool unloadMarkerShown = o.ref(&level::unloadingbox).activeSelf();
+        o.drop(c.again);
+        EXPECT_EQ(o.handler->i, deliveries);
+        EXPECT_EQ(o.handler->a, step);
+        EXPECT_TRUE(o.point->check);  // not opened again
+        EXPECT_EQ(o.ref(&level::unloadingbox).activeSelf(), unloadMarkerShown);
+        EXPECT_FALSE(o.ref(&level::boxes5).activeSelf());
+        if (std::string(c.first) != c.again) {
+            for (const level::Delivery& d : level::kDeliveries)
+                if (d.level == c.lvl && std::string(d.tag) == c.again) {
+                    EXPECT_FALSE(gone(o, d.zone));
+                    EXPECT_FALSE(o.ref(d.shown).activeSelf());
+                    EXPECT_TRUE(o.ref(d.hidden).activeSelf());
+                }
+        }
+        o.seconds(3);
+        EXPECT_FALSE(o.controller().gamecomplete);
+    }
+}
+
+// Two drop zones met in the same step each take a load of their own, not the one already coming off.
+TEST(Delivery, TwoZonesInOneStepUnloadOneLoadEach) {
     DropOff o(3);
-    o.drop("1");
-    o.drop("1");  // the zone object went, but the handler hears the tag
+    o.carry("Load2");
+    o.touch(o.handler->gameObject(), "Carrier", "1");
+    o.touch(o.handler->gameObject(), "Carrier", "3");
+    o.engine.frame(1.f / 60);
+    EXPECT_TRUE(gone(o, "Load1"));
+    EXPECT_TRUE(gone(o, "Load2"));
     EXPECT_EQ(o.handler->i, 2);
-    EXPECT_TRUE(o.logged("error: level: 'lock1' carries no load to unload"));
 }
 
 // ---------------------------------------------------------------------------------------------------------

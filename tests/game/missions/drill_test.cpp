@@ -10,6 +10,25 @@ namespace {
 
 using missiontest::Level1;
 
+/// Each point's holding pose (the first point's close-up is the scene's own, so it is not listed), close-up camera and the rock pile it grows, and the zone taken away by the
+/// drilling counted before it, as the drilling mission gives them (kept here as literals so a wrong value in
+/// the component cannot pass as its own expectation).
+struct PointFacts {
+    const char* tag;
+    rw::Vec3 position;
+    rw::Vec3 euler;
+    rw::Vec3 camera;
+    const char* grown;
+    const char* zoneRemoved;
+};
+const PointFacts kFacts[4] = {
+    {"1", {657.3f, 195.2f, -117.06f}, {0, 90, 0}, {0, 0, 0}, "drilling1", "point1colider"},
+    {"2", {665.28f, 195.2f, -117.03f}, {0, 90, 0}, {685, 196.1f, -108.18f}, "drilling2", "point3colider"},
+    {"3", {684, 195.2f, -125.8f}, {0, -90, 0}, {694.6f, 196.1f, -108.18f}, "drilling4", "point4colider"},
+    {"4", {676, 195.2f, -125.8f}, {0, -90, 0}, {690.6f, 198.67f, -108.18f}, "drilling3", "point2colider"},
+};
+constexpr double kDrillingSeconds = 15;
+
 float scroll(Level1& l, const char* surface) { return l.s.object(surface).getComponent<repeattex>()->scrollSpeed; }
 
 /// The drilling controls as a set-up leaves them: both machine buttons up and usable, pause locked, the arm
@@ -39,18 +58,18 @@ TEST(Drilling, TheFourPointsInOrderEndInTheLevelComplete) {
     const rw::Vec3 closeUp = l.s.object("CameraLevel1").localPosition();  // the scene's own place
     const Point points[] = {
         {closeUp, "ArrowPoint2", "Arrow", "Rubble1", 2},
-        {drill::kPoints[1].cameraPosition, "ArrowPoint3", "ArrowPoint2", nullptr, 0},
-        {drill::kPoints[2].cameraPosition, "ArrowPoint4", "ArrowPoint3", "Rubble2", 0},
-        {drill::kPoints[3].cameraPosition, nullptr, "ArrowPoint4", nullptr, 2},
+        {kFacts[1].camera, "ArrowPoint3", "ArrowPoint2", nullptr, 0},
+        {kFacts[2].camera, "ArrowPoint4", "ArrowPoint3", "Rubble2", 0},
+        {kFacts[3].camera, nullptr, "ArrowPoint4", nullptr, 2},
     };
     l.s.object("Camera").getComponent<rw::Camera>()->setEnabled(true);
     l.putTruckAt(0);  // as the site's zone "Collider1" does
     for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE("point " + std::string(drill::kPoints[k].tag));
+        SCOPED_TRACE("point " + std::string(kFacts[k].tag));
         const Point& p = points[k];
         l.step();
         // Arrived: held at the point, set up once.
-        EXPECT_TRUE(l.at(drill::kPoints[k].position, 0.01f));
+        EXPECT_TRUE(l.at(kFacts[k].position, 0.01f));
         EXPECT_TRUE(l.frozen());
         EXPECT_TRUE(l.drilling().chek1);
         expectDrillingControls(l);
@@ -74,14 +93,14 @@ TEST(Drilling, TheFourPointsInOrderEndInTheLevelComplete) {
         EXPECT_FALSE(l.s.rendered("arrowpoint21"));
         EXPECT_FALSE(l.s.gm().up);
         EXPECT_FALSE(GameController::drilldown);
-        EXPECT_FALSE(l.exists(drill::kZoneRemoved[k]));
+        EXPECT_FALSE(l.exists(kFacts[k].zoneRemoved));
         EXPECT_EQ(l.drilling().i, k);
-        EXPECT_NEAR(l.untilDrilled(k + 1), drill::kDrillingSeconds, 0.05);
+        EXPECT_NEAR(l.untilDrilled(k + 1), kDrillingSeconds, 0.05);
         // Drilled, in the frame the drilling ended: the count, the pile at full size, the close-up off, the
         // buttons away, pause usable again.
         EXPECT_EQ(l.drilling().i, k + 1);
         EXPECT_FALSE(l.dustPlaying());
-        EXPECT_NEAR(l.s.object(drill::kPoints[k].grown).localScale().x, 1.f, 1e-4f);
+        EXPECT_NEAR(l.s.object(kFacts[k].grown).localScale().x, 1.f, 1e-4f);
         EXPECT_FALSE(l.s.active("CameraLevel1"));
         EXPECT_FALSE(l.s.rendered("down"));
         EXPECT_FALSE(l.s.rendered("dri"));
@@ -104,7 +123,7 @@ TEST(Drilling, TheFourPointsInOrderEndInTheLevelComplete) {
         if (k == 0) {
             // Moved on towards x 669.19; zone "2" holds the truck at its point once the move has ended.
             l.seconds(2);
-            EXPECT_TRUE(l.at(drill::kPoints[1].position, 0.01f));
+            EXPECT_TRUE(l.at(kFacts[1].position, 0.01f));
         }
     }
     // The level is complete; once its dialog is in, play stands still with the arm's last turn half-way.
@@ -129,7 +148,7 @@ TEST(Drilling, TheMoveAfterTheFirstDrillingStartsTheTracksAndCarriesTheTruckInto
     // The first frames after the drilling: the tracks run at 0.3 while the truck leaves the first point.
     EXPECT_NEAR(scroll(l, "Rectangle001"), 0.3f, 1e-6f);
     EXPECT_NEAR(scroll(l, "Rectangle003"), 0.3f, 1e-6f);
-    EXPECT_GT(l.truck().localPosition().x, drill::kPoints[0].position.x);
+    EXPECT_GT(l.truck().localPosition().x, kFacts[0].position.x);
     int setUps = 0;
     for (int f = 0; f < 300; ++f) {  // 5 s, past the end of the 4 s move
         const int before = l.s.gm().b;
@@ -138,7 +157,7 @@ TEST(Drilling, TheMoveAfterTheFirstDrillingStartsTheTracksAndCarriesTheTruckInto
     }
     EXPECT_EQ(setUps, 1);
     EXPECT_TRUE(l.drilling().chek1);
-    EXPECT_TRUE(l.at(drill::kPoints[1].position, 0.01f));
+    EXPECT_TRUE(l.at(kFacts[1].position, 0.01f));
 }
 
 TEST(Drilling, ItsContactStepRunsWhileTheComponentIsDisabled) {
@@ -164,7 +183,7 @@ TEST(Drilling, ItsContactStepRunsWhileTheComponentIsDisabled) {
         EXPECT_FALSE(l.s.rendered("left"));
         EXPECT_FALSE(l.s.buttonEnabled("left"));
         EXPECT_FALSE(l.s.active("WatchVideoBtn"));
-        EXPECT_EQ(l.at(drill::kPoints[1].position), c.held);
+        EXPECT_EQ(l.at(kFacts[1].position), c.held);
         EXPECT_EQ(l.at(start), !c.held);
         EXPECT_EQ(l.drilling().chek1, c.held);
         EXPECT_EQ(l.s.gm().b, c.held ? 2 : 1);
@@ -174,7 +193,7 @@ TEST(Drilling, ItsContactStepRunsWhileTheComponentIsDisabled) {
 
 TEST(Drilling, AnArmRaisedBeforeArrivalCountsAtTheFirstPointOnly) {
     for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE("point " + std::string(drill::kPoints[k].tag));
+        SCOPED_TRACE("point " + std::string(kFacts[k].tag));
         Level1 l;
         l.raiseArm();
         l.putTruckAt(k);
@@ -221,10 +240,10 @@ TEST(Drilling, APointReachedOutOfOrderHoldsTheTruckButIsNotSetUp) {
     // Point "3" before the first drilling: held there, but the set-up of the first point stands for it.
     l.putTruckAt(2);
     l.step();
-    EXPECT_TRUE(l.at(drill::kPoints[2].position, 0.01f));
-    l.putTruck(drill::kPoints[2].position + rw::Vec3(-0.4f, 0, 0.2f), drill::kPoints[2].euler);
+    EXPECT_TRUE(l.at(kFacts[2].position, 0.01f));
+    l.putTruck(kFacts[2].position + rw::Vec3(-0.4f, 0, 0.2f), kFacts[2].euler);
     l.step();
-    EXPECT_TRUE(l.at(drill::kPoints[2].position, 0.01f));  // held on every step
+    EXPECT_TRUE(l.at(kFacts[2].position, 0.01f));  // held on every step
     EXPECT_LT(glm::distance(l.s.object("CameraLevel1").localPosition(), camera), 1e-4f);
     EXPECT_EQ(l.s.gm().b, 1);
     // A drilling there is the first drilling: the count decides which zone goes, not the zone it runs in.

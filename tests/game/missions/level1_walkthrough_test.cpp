@@ -24,7 +24,8 @@ TEST(Level1Walkthrough, DrivesToTheSiteDrillsFourPointsAndUnlocksLevel2) {
     // Every pile grew to its full size and every zone is gone.
     for (const char* pile : {"drilling1", "drilling2", "drilling3", "drilling4"})
         EXPECT_NEAR(s.object(pile).localScale().x, 1.f, 1e-4f) << pile;
-    for (const char* zone : drill::kZoneRemoved) EXPECT_EQ(s.engine.world().findIncludingInactive(zone), nullptr);
+    for (const char* zone : {"point1colider", "point2colider", "point3colider", "point4colider"})
+        EXPECT_EQ(s.engine.world().findIncludingInactive(zone), nullptr);
 }
 
 }  // namespace

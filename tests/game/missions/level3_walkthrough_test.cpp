@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Level3Walkthrough, ChecksInAtTheGateAndUnloadsASlabAtEachDropZone) {
+TEST(Level3Walkthrough, UnloadsASlabAtEachDropZoneAndChecksOutAtTheLast) {
     playtest::PlayScene s({3, 1, 1, true});
     missiontest::ScriptPlayer player(s);
     app::InputScript script = missiontest::loadScript(rw::findContentRoot() + "/walkthroughs/level3.yaml");
@@ -32,9 +32,9 @@ TEST(Level3Walkthrough, ChecksInAtTheGateAndUnloadsASlabAtEachDropZone) {
     for (const char* gone : {"DropArrow1", "DropArrow3"}) EXPECT_FALSE(s.active(gone)) << gone;
     for (const char* zone : {"B_slab1Collider", "B_slab3Collider"})
         EXPECT_EQ(s.engine.world().findIncludingInactive(zone), nullptr) << zone;
-    // The gate opened the drop area and showed its pad.
+    // The check-out closed the drop area and showed the pad; the zone it opened ended the level.
     EXPECT_FALSE(s.object("Level3").activeSelf());
-    EXPECT_TRUE(s.object("Level31").activeSelf());
+    EXPECT_FALSE(s.object("Level31").activeSelf());
     EXPECT_TRUE(s.rendered("Boxloading"));
 }
 

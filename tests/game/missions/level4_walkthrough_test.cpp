@@ -4,6 +4,7 @@
 
 #include "game/missions/level1.hpp"
 #include "game/state/app_constants.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/content/content_root.hpp"
 #include "walkthrough_player.hpp"
 
@@ -37,12 +38,12 @@ TEST(Level4Walkthrough, DrivesUpTheRoadKnocksTheTargetsWaitsAtTheJunctionAndEnds
     for (rw::ObjectRef group : {targets->boxes, targets->boxes1, targets->boxes2, targets->boxes3})
         EXPECT_FALSE(s.engine.world().get(group)->activeSelf());
     EXPECT_GE(targets->i, 4);
-    // The cement truck made its whole crossing; the level's group is gone and the truck stands on the road,
-    // short of its closing barriers.
+    // The cement truck made its whole crossing; the level's group is gone and the end zone holds the truck where
+    // its front met the zone (z -76).
     EXPECT_NEAR(s.object("DrawCall13").position().x, 508, 1e-3);
     EXPECT_FALSE(s.object("Level4").activeSelf());
-    EXPECT_GT(truck.position().z, -76);
-    EXPECT_LT(truck.position().z, -58.5 - 4.3);
+    EXPECT_TRUE(truck.getComponent<rw::Rigidbody>()->kinematic());
+    EXPECT_NEAR(truck.position().z, -76 - 4.5, 0.5);
     EXPECT_NEAR(truck.position().x, 493.31, 4);
 }
 

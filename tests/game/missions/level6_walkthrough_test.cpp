@@ -29,15 +29,17 @@ TEST(Level6Walkthrough, PoursBothFootingsAndUnloadsBothPalletsAtTheBay) {
     EXPECT_TRUE(holder->children().empty());
     for (const char* gone : {"PalletA", "PalletB", "ddddd", "ddddd (1)"})
         EXPECT_EQ(s.engine.world().findIncludingInactive(gone), nullptr) << gone;
-    for (const char* shown : {"Unloaded1", "Unloaded2", "Unloaded3"}) EXPECT_TRUE(s.active(shown)) << shown;
-    EXPECT_FALSE(s.active("BayArrow"));
+    // Laid in the level's group, which the pad at the bay's end switched off with the level.
+    for (const char* shown : {"Unloaded1", "Unloaded2", "Unloaded3"}) EXPECT_TRUE(s.object(shown).activeSelf()) << shown;
+    EXPECT_FALSE(s.object("BayArrow").activeSelf());
+    EXPECT_FALSE(s.object("Level6").activeSelf());
 
-    // Both pours ran to their end: the cement shows, the forms are full, the truck is free and the pour's
-    // camera is off.
+    // Both pours ran to their end: the cement shows, the forms are full, the truck was let go (and is held
+    // again by the pad at the bay's end) and the pour's camera is off.
     for (const char* form : {"Form1", "Form2"}) EXPECT_TRUE(s.object(form).findChild("Cement")->activeSelf()) << form;
     EXPECT_NEAR(s.object("Sand 3D Model (10)").localPosition().y, 3.65f, 0.01f);
     EXPECT_NEAR(s.object("Sand 3D Model (12)").localPosition().y, 3.3f, 0.01f);
-    EXPECT_FALSE(s.object("Model_Trucks_Flatbed 3 (1)").getComponent<rw::Rigidbody>()->isKinematic);
+    EXPECT_TRUE(s.object("Model_Trucks_Flatbed 3 (1)").getComponent<rw::Rigidbody>()->isKinematic);
     EXPECT_FALSE(s.active("MixingRig"));
 }
 

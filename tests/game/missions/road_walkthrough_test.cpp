@@ -40,10 +40,15 @@ TEST(RoadWalkthrough, LaysEveryStretchSetsDownBothLoadsAndEndsTheLevel) {
         for (int n = 1; n <= c.stretches; ++n) {
             rw::GameObject* stretch = road->findChild("Stretch" + std::to_string(n));
             ASSERT_NE(stretch, nullptr) << n;
-            EXPECT_TRUE(stretch->activeInHierarchy()) << n;
+            EXPECT_TRUE(stretch->activeSelf()) << n;  // laid; the road's end switched the level's group off
         }
         EXPECT_EQ(s.engine.world().find("lock1")->getComponent<level>()->i, 2);
-        for (const auto& name : c.placed) EXPECT_TRUE(s.active(name)) << name;
+        for (const auto& name : c.placed) {
+            rw::GameObject* load = s.engine.world().findIncludingInactive(name);
+            ASSERT_NE(load, nullptr) << name;
+            EXPECT_TRUE(load->activeSelf()) << name;
+        }
+        EXPECT_FALSE(s.object(c.group).activeSelf());
         for (const auto& name : c.gone) EXPECT_EQ(s.engine.world().findIncludingInactive(name), nullptr) << name;
         EXPECT_TRUE(s.controller().gamecomplete);
         EXPECT_FALSE(s.controller().gamover);

@@ -13,6 +13,7 @@
 #include "game/state/state_components.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/store/key_value_store.hpp"
+#include "support/log_capture.hpp"
 
 namespace {
 
@@ -105,11 +106,14 @@ TEST(LockInApps, FirstRunLocksLevelsTwoToEightAndLaterRunsChangeNothing) {
 }
 
 TEST(LockInApps, WithoutAStoreItWritesNothingAndPlayGoesOn) {
+    rw::test::LogCapture log;
     rw::Engine engine;
     engine.world().create("Locks").addComponent<LockInApps>();
     engine.frame(0.016f);
     engine.frame(0.016f);
-    SUCCEED();
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"error: LockInApps: no preference store; the first-run level locks are not written"})
+        << "said once, not once a frame";
 }
 
 TEST(LockInApps, SceneFilesFindItByName) {

@@ -46,6 +46,13 @@ protected:
         return *s;
     }
 
+    /// Mixes `frames` frames, interleaved left and right.
+    std::vector<float> renderStereo(int frames) {
+        std::vector<float> stereo(static_cast<size_t>(2 * frames));
+        EXPECT_TRUE(audio->render(stereo.data(), frames));
+        return stereo;
+    }
+
     /// Mixes `frames` frames and returns the left channel, checking the right one matches it.
     std::vector<float> render(int frames) {
         std::vector<float> stereo(static_cast<size_t>(2 * frames));

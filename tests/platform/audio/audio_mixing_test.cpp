@@ -39,6 +39,7 @@ TEST_F(Mixing, ListenerVolumeSparesSourcesThatIgnoreIt) {
         s.play();
         for (float v : render(64)) ASSERT_FLOAT_EQ(v, c.expected);
         s.stop();
+        render(Mixer::kFadeFrames);
     }
 }
 
@@ -58,21 +59,25 @@ TEST_F(Mixing, VolumeChangeWhilePlayingGlidesThenSettles) {
 }
 
 TEST_F(Mixing, ListenerPauseHoldsSourcesExceptThoseThatIgnoreIt) {
-    AudioSource& held = source("ramp");
+    audio->clips().add(rampClip("long ramp", 4000));
+    AudioSource& held = source("long ramp");
     AudioSource& click = source("eighth");
     click.setIgnoreListenerPause(true);
     held.play();
     click.play();
     const std::vector<float> before = render(100);
-    EXPECT_FLOAT_EQ(before[99], 99.f / 1000 + 0.125f);
+    EXPECT_FLOAT_EQ(before[99], 99.f / 4000 + 0.125f);
 
     audio->setListenerPaused(true);
+    render(Mixer::kFadeFrames);  // the held source fades out as it goes on
     for (float v : render(300)) ASSERT_FLOAT_EQ(v, 0.125f) << "only the click may sound while paused";
     EXPECT_TRUE(held.isPlaying()) << "a listener pause is not the source's own pause";
 
     audio->setListenerPaused(false);
-    const std::vector<float> after = render(1);
-    EXPECT_FLOAT_EQ(after[0], 100.f / 1000 + 0.125f) << "the held source continues where it was";
+    const std::vector<float> after = render(Mixer::kFadeFrames);
+    const int heldAt = 100 + Mixer::kFadeFrames;  // where its fade-out left it
+    EXPECT_NEAR(after.back(), float(heldAt + Mixer::kFadeFrames - 1) / 4000 + 0.125f, 1e-5f)
+        << "the held source fades back in where it was";
 }
 
 TEST_F(Mixing, ExposedParametersSetGroupGainInDecibels) {
@@ -142,6 +147,7 @@ TEST_F(Mixing, LoudSumsBendInsideFullScale) {
         EXPECT_GE(v, previous) << "louder input never comes out quieter";
         previous = v;
         for (AudioSource* s : playing) s->stop();
+        render(Mixer::kFadeFrames);
     }
     audio->clips().add(constantClip("negative", -0.75f, kRate));
     for (int i = 0; i < 8; ++i) source("negative").play();
@@ -153,9 +159,11 @@ TEST_F(Mixing, LoudSumsBendInsideFullScale) {
 TEST_F(Mixing, MuteSilencesWithoutTouchingSettings) {
     source("quarter").play();
     audio->setMuted(true);
+    render(Mixer::kRampFrames);  // glides down, as every gain change does
     for (float v : render(32)) ASSERT_EQ(v, 0.f);
     EXPECT_FLOAT_EQ(audio->listenerVolume(), 1.f);
     audio->setMuted(false);
+    render(Mixer::kRampFrames);
     for (float v : render(32)) ASSERT_FLOAT_EQ(v, 0.25f);
 }
 
@@ -172,6 +180,7 @@ TEST_F(Mixing, PitchSetsPlaybackSpeedWithInterpolation) {
         s.play();
         EXPECT_NEAR(render(11)[10], c.at10, 1e-6f);
         s.stop();
+        render(Mixer::kFadeFrames);
     }
 }
 
@@ -190,11 +199,11 @@ TEST_F(Mixing, PitchChangedWhilePlayingBendsWithoutRestarting) {
     AudioSource& hum = source("ramp");
     hum.setLoop(true);
     hum.play();
-    render(100);
+    render(Mixer::kFadeFrames);  // a loop fades in
     hum.setPitch(2);
     const std::vector<float> out = render(2);
-    EXPECT_NEAR(out[0], 100.f / 1000, 1e-6f);
-    EXPECT_NEAR(out[1], 102.f / 1000, 1e-6f);
+    EXPECT_NEAR(out[0], float(Mixer::kFadeFrames) / 1000, 1e-6f);
+    EXPECT_NEAR(out[1], float(Mixer::kFadeFrames + 2) / 1000, 1e-6f);
 }
 
 TEST(MixerDirect, ClipsAtAnotherRateAreResampled) {

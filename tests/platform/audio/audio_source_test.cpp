@@ -35,7 +35,8 @@ TEST_F(Sources, LoopWrapsToTheStart) {
 }
 
 TEST_F(Sources, PlayRestartsButContinuesAfterPause) {
-    AudioSource& s = source("ramp");
+    audio->clips().add(rampClip("long ramp", 4000));
+    AudioSource& s = source("long ramp");
     s.play();
     render(100);
     s.play();  // quick repeated clicks each start afresh
@@ -43,16 +44,20 @@ TEST_F(Sources, PlayRestartsButContinuesAfterPause) {
     render(49);
     s.pause();
     EXPECT_TRUE(s.isPaused());
+    render(Mixer::kFadeFrames);  // fading out as it goes on
     for (float v : render(20)) ASSERT_EQ(v, 0.f);
     s.play();
-    EXPECT_FLOAT_EQ(render(1)[0], 50.f / 1000);
+    const int heldAt = 50 + Mixer::kFadeFrames;
+    EXPECT_NEAR(render(Mixer::kFadeFrames).back(), float(heldAt + Mixer::kFadeFrames - 1) / 4000, 1e-6f)
+        << "it fades back in where it was held";
     s.pause();
     s.unPause();
-    EXPECT_FLOAT_EQ(render(1)[0], 51.f / 1000);
+    EXPECT_NEAR(render(1)[0], float(heldAt + Mixer::kFadeFrames) / 4000, 1e-6f);
     s.stop();
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(render(1)[0], 0.f);
     EXPECT_EQ(audio->voicesInUse(), 0);
+    render(Mixer::kFadeFrames);
+    EXPECT_EQ(render(1)[0], 0.f);
 }
 
 TEST_F(Sources, DisablingStopsAndEnablingPlaysOnAwake) {
@@ -63,19 +68,21 @@ TEST_F(Sources, DisablingStopsAndEnablingPlaysOnAwake) {
     o.setActive(false);
     o.setActive(true);
     EXPECT_TRUE(s.isPlaying()) << "activating the object starts a play-on-awake source";
-    EXPECT_FLOAT_EQ(render(1)[0], 0.25f);
+    EXPECT_FLOAT_EQ(render(Mixer::kFadeFrames).back(), 0.25f);
     o.setActive(false);
     EXPECT_FALSE(s.isPlaying());
+    render(Mixer::kFadeFrames);
     EXPECT_EQ(render(1)[0], 0.f);
     s.play();
     EXPECT_FALSE(s.isPlaying()) << "an inactive source cannot play";
 }
 
-TEST_F(Sources, DestroyedSourceFallsSilentAtFrameEnd) {
+TEST_F(Sources, DestroyedSourceFadesOutAtFrameEnd) {
     AudioSource& s = source("quarter");
     s.play();
     engine.world().destroy(s.gameObject());
     engine.frame(0);
+    render(Mixer::kFadeFrames);
     EXPECT_EQ(render(1)[0], 0.f);
     EXPECT_EQ(audio->voicesInUse(), 0);
 }

@@ -59,12 +59,21 @@ TEST(BuildList, FaultsNameTheLine) {
     }
 }
 
-TEST(ContentRoot, EnvironmentThenBesideTheProgramThenTheSourceTree) {
+TEST(ContentRoot, EnvironmentThenInstalledThenBesideTheProgramThenTheSourceTree) {
     TempDir dir;
     dir.write("game/content/scenes/build.yaml", "scenes: []\n");
     const std::string exeDir = dir.path("game/build/dev/src/app");
     std::filesystem::create_directories(exeDir);
     std::filesystem::create_directories(dir.path("lonely/bin"));
+    // Installed layouts: one under /usr-like prefixes, one staged inside the source tree above.
+    dir.write("usr/share/games/roadwright/scenes/build.yaml", "scenes: []\n");
+    std::filesystem::create_directories(dir.path("usr/games"));
+    std::filesystem::create_directories(dir.path("usr/bin"));
+    dir.write("game/build/stage/share/games/roadwright/scenes/build.yaml", "scenes: []\n");
+    std::filesystem::create_directories(dir.path("game/build/stage/games"));
+    // A share/ folder without the game's build list is someone else's.
+    std::filesystem::create_directories(dir.path("other/share/games/roadwright/scenes"));
+    std::filesystem::create_directories(dir.path("other/games"));
     struct Case {
         const char* env;
         std::string exeDir;
@@ -72,9 +81,14 @@ TEST(ContentRoot, EnvironmentThenBesideTheProgramThenTheSourceTree) {
     };
     const Case cases[] = {
         {"/somewhere/content", exeDir, "/somewhere/content"},
+        {"/somewhere/content", dir.path("usr/games"), "/somewhere/content"},
         {"", exeDir, dir.path("game/content")},
         {nullptr, exeDir, dir.path("game/content")},
         {nullptr, dir.path("game"), dir.path("game/content")},
+        {nullptr, dir.path("usr/games"), dir.path("usr/share/games/roadwright")},
+        {nullptr, dir.path("usr/bin"), dir.path("usr/share/games/roadwright")},
+        {nullptr, dir.path("game/build/stage/games"), dir.path("game/build/stage/share/games/roadwright")},
+        {nullptr, dir.path("other/games"), "/built/in"},
         {nullptr, dir.path("lonely/bin"), "/built/in"},
         {nullptr, "", "/built/in"},
     };

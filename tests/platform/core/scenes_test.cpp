@@ -9,21 +9,27 @@ using namespace rw::test;
 
 namespace {
 
-// A scene "file" is a list of object names; "bad" fails to read, as a broken file would.
+// A scene "file" is a list of object names; "bad" fails to read, as a broken file would, and "half" reads
+// but fails after building two of its objects, as a prefab that cannot be found would.
 class FakeReader : public SceneReader {
 public:
     struct Prepared : PreparedScene {
         std::vector<std::string> names;
         size_t done = 0;
+        bool failHalfway = false;
         bool advance() override { return ++done >= names.size(); }
         float progress() const override { return names.empty() ? 1 : float(done) / float(names.size()); }
         void instantiate(World& world) override {
-            for (const auto& n : names) world.create(n).addComponent<Probe>()->label = n;
+            for (const auto& n : names) {
+                if (failHalfway && n.back() == '2') throw std::runtime_error("half.yaml:9: no prefab 'Crane'");
+                world.create(n).addComponent<Probe>()->label = n;
+            }
         }
     };
     std::unique_ptr<PreparedScene> prepare(const SceneEntry& e) override {
         if (e.path == "bad") throw std::runtime_error("bad.yaml:3: unknown component 'Drll'");
         auto p = std::make_unique<Prepared>();
+        p->failHalfway = e.path == "half";
         for (int i = 0; i < 4; ++i) p->names.push_back(e.name + std::to_string(i));
         return p;
     }
@@ -33,7 +39,7 @@ struct Scenes : ::testing::Test {
     Engine engine;
     void SetUp() override {
         engine.scenes().setReader(std::make_shared<FakeReader>());
-        engine.scenes().setBuildList({{0, "Menu", "menu"}, {1, "Select", "select"}, {2, "Broken", "bad"}});
+        engine.scenes().setBuildList({{0, "Menu", "menu"}, {1, "Select", "select"}, {2, "Broken", "bad"}, {3, "Half", "half"}});
         ASSERT_FALSE(engine.scenes().loadNow(*engine.scenes().entry(0)));
         takeJournal();
     }
@@ -96,6 +102,23 @@ TEST_F(Scenes, FailedOrUnknownLoadKeepsCurrentScene) {
     EXPECT_FALSE(engine.scenes().loadScene("Track"));
     engine.frame(0.016f);
     EXPECT_EQ(engine.scenes().activeName(), "Menu");
+}
+
+TEST_F(Scenes, AFailureWhileBuildingReportsItAndLeavesNothingOfTheNewScene) {
+    GameObject& keeper = engine.world().create("SoundManager");
+    engine.world().keepAcrossLoads(keeper);
+    auto op = engine.scenes().loadSceneAsync("Half");
+    for (int i = 0; i < 10 && !op->isDone; ++i) engine.frame(0.016f);
+    ASSERT_TRUE(op->isDone);
+    EXPECT_TRUE(op->failed);
+    EXPECT_EQ(op->error, "half.yaml:9: no prefab 'Crane'");
+    EXPECT_EQ(engine.world().find("Half0"), nullptr) << "what was built is taken down";
+    EXPECT_NE(engine.world().find("SoundManager"), nullptr);
+    for (const auto& line : takeJournal()) EXPECT_EQ(line.rfind("Half", 0), std::string::npos) << line;
+    EXPECT_NE(engine.scenes().activeName(), "Half");
+
+    EXPECT_EQ(engine.scenes().loadNow(*engine.scenes().entry(3)), "half.yaml:9: no prefab 'Crane'");
+    EXPECT_EQ(engine.world().find("Half1"), nullptr);
 }
 
 TEST_F(Scenes, NewSceneWakesBeforeItsFirstFrame) {

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
+
+#include "support/temp_dir.hpp"
 
 #include "physics_fixture.hpp"
 
@@ -49,12 +57,54 @@ std::pair<std::vector<unsigned char>, std::vector<std::string>> run() {
     return {bytes, takeContacts()};
 }
 
+// FNV-1a over the poses and contact lines: one line a process can hand to another.
+std::string fingerprint(const std::pair<std::vector<unsigned char>, std::vector<std::string>>& r) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](unsigned char c) { h = (h ^ c) * 1099511628211ull; };
+    for (unsigned char c : r.first) mix(c);
+    for (const std::string& line : r.second) {
+        for (char c : line) mix(static_cast<unsigned char>(c));
+        mix('\n');
+    }
+    return std::to_string(h);
+}
+
+extern "C" char** environ;
+
 TEST(Determinism, TheSameInputsGiveBitIdenticalPoses) {
     const auto first = run();
     const auto second = run();
     EXPECT_EQ(first.first, second.first);
     EXPECT_EQ(first.second, second.second) << "and the same contacts in the same order";
     EXPECT_GT(first.second.size(), 100u);
+}
+
+// Run by the test below in a process of its own, so its objects sit at other addresses: a result that
+// depended on pointer order would differ there even when two runs in one process agree.
+TEST(Determinism, FingerprintForAnotherProcess) {
+    const char* out = std::getenv("RW_DETERMINISM_OUT");
+    if (!out) GTEST_SKIP() << "run by TheSameInputsGiveTheSameResultInAnotherProcess";
+    std::ofstream(out) << fingerprint(run());
+}
+
+TEST(Determinism, TheSameInputsGiveTheSameResultInAnotherProcess) {
+    TempDir dir;
+    const std::string outPath = dir.path("fingerprint");
+    const std::string env = "RW_DETERMINISM_OUT=" + outPath;
+    std::string self = "/proc/self/exe", filter = "--gtest_filter=Determinism.FingerprintForAnotherProcess";
+    std::vector<char*> argv{self.data(), filter.data(), nullptr};
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(const_cast<char*>(env.c_str()));
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::string theirs;
+    std::ifstream(outPath) >> theirs;
+    EXPECT_EQ(fingerprint(run()), theirs);
 }
 
 }  // namespace

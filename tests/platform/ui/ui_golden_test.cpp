@@ -3,6 +3,7 @@
 #include "../render/gl_fixture.hpp"
 
 #include "platform/content/content.hpp"
+#include "platform/render/font.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/sprites/hud_marker.hpp"
 #include "platform/sprites/hud_marker_manager.hpp"
@@ -10,6 +11,7 @@
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/sprites/sprite.hpp"
 #include "platform/sprites/sprite_button.hpp"
+#include "platform/sprites/sprite_collection.hpp"
 #include "platform/ui/register_ui_components.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_painter.hpp"
@@ -153,6 +155,39 @@ TEST_F(ScreenGolden, MarkersOnScreenAndClampedToTheEdge) {
     EXPECT_GT(changedIn(px, hidden, around0), 40);
     EXPECT_EQ(changedIn(px, hidden, around1), 0);
     EXPECT_LT(mean(hidden, around0), 40) << "only the dark background is left";
+}
+
+// A 2D screen redrawn for hundreds of frames makes nothing new: the same GPU objects, at most one frame queued
+// for the GPU, no glyph added and no picture rasterised again, the same overlay layers.
+TEST_F(ScreenGolden, AScreenDrawnForHundredsOfFramesHoldsItsObjectsAndCaches) {
+    load("panel");
+    load("hud");
+    struct Snapshot {
+        RenderLiveObjects gpu;
+        size_t glyphs = 0, layers = 0;
+        uint64_t nextPicture = 0;
+    };
+    auto snapshot = [&] {
+        Snapshot s{m_renderer->liveObjects(), defaultFont(false)->glyphCount(), 0, newImageId()};
+        engine.onRender = [&] {
+            s.layers = overlay.layers().size();  // before the renderer draws and clears them
+            m_renderer->render(engine.world(), kWidth, kHeight, &overlay);
+        };
+        engine.frame(1.f / 60);
+        engine.onRender = nullptr;
+        return s;
+    };
+    draw(30, 1.f / 60, &overlay);
+    const Snapshot early = snapshot();
+    draw(300, 1.f / 60, &overlay);
+    const Snapshot late = snapshot();
+    EXPECT_GT(early.gpu.textures, 1) << "the pictures and the glyph atlas are on the GPU";
+    EXPECT_EQ(late.gpu.framesInFlight, 1) << "one frame queued, never more";
+    EXPECT_EQ(late.gpu, early.gpu);
+    EXPECT_EQ(late.glyphs, early.glyphs);
+    EXPECT_EQ(late.layers, early.layers);
+    EXPECT_GT(early.layers, 0u);
+    EXPECT_EQ(late.nextPicture, early.nextPicture + 1) << "only the snapshot's own id was handed out";
 }
 
 }  // namespace

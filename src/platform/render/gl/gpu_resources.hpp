@@ -34,6 +34,9 @@ public:
     /// The font's glyph atlas, uploaded again whenever glyphs were added.
     GLuint fontAtlas(Font& font);
 
+    int textureCount() const { return int(m_textures.size() + m_images.size() + m_atlases.size()); }
+    int meshCount() const { return int(m_meshes.size()); }
+
 private:
     GLuint upload(const Image2D& image, bool repeat);
     std::unordered_map<const Mesh*, GpuMesh> m_meshes;

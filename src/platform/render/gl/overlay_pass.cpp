@@ -24,8 +24,12 @@ std::unique_ptr<OverlayPass> OverlayPass::create(std::string& error) {
     p->m_regular = defaultFont(false, &error);
     p->m_bold = p->m_regular ? defaultFont(true, &error) : nullptr;
     if (!p->m_bold) return nullptr;
-    p->m_program = ShaderProgram::build("overlay", shaders::kOverlayVertex, shaders::kOverlayFragment, error);
-    if (!p->m_program) return nullptr;
+    p->m_picture = ShaderProgram::build("overlay picture", shaders::kOverlayVertex, shaders::kOverlayPictureFragment, error);
+    if (p->m_picture)
+        p->m_fill = ShaderProgram::build("overlay fill", shaders::kOverlayVertex, shaders::kOverlayFillFragment, error);
+    if (p->m_fill)
+        p->m_glyph = ShaderProgram::build("overlay glyph", shaders::kOverlayVertex, shaders::kOverlayGlyphFragment, error);
+    if (!p->m_glyph) return nullptr;
     glGenVertexArrays(1, &p->m_vao);
     glGenBuffers(1, &p->m_buffer);
     glBindVertexArray(p->m_vao);
@@ -72,63 +76,71 @@ void OverlayPass::addText(Font& font, const Text2D& t, float yFlip) {
     }
 }
 
-int OverlayPass::flush(GLuint texture, const Mat4& transform) {
-    if (m_vertices.empty()) return 0;
+void OverlayPass::extendRun(Kind kind, GLuint texture, size_t from) {
+    const size_t added = m_vertices.size() - from;
+    if (added == 0) return;
+    if (!m_runs.empty() && m_runs.back().kind == kind && m_runs.back().texture == texture)
+        m_runs.back().count += added;
+    else
+        m_runs.push_back({kind, texture, from, added});
+}
+
+int OverlayPass::drawRuns(const Mat4& transform) {
+    if (m_runs.empty()) return 0;
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertices.size() * sizeof(Vertex)), m_vertices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniformMatrix4fv(m_program->uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(m_vertices.size()));
+    const ShaderProgram* current = nullptr;
+    for (const Run& r : m_runs) {
+        ShaderProgram& p = r.kind == Kind::Picture ? *m_picture : r.kind == Kind::Fill ? *m_fill : *m_glyph;
+        if (&p != current) {
+            p.use();
+            glUniformMatrix4fv(p.uniform("uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
+            if (r.kind != Kind::Fill) glUniform1i(p.uniform("uTexture"), 0);
+            if (r.kind == Kind::Glyph) glUniform1f(p.uniform("uEdge"), float(Font::kOnEdge) / 255.f);
+            current = &p;
+        }
+        if (r.kind != Kind::Fill) glBindTexture(GL_TEXTURE_2D, r.texture);
+        glDrawArrays(GL_TRIANGLES, GLint(r.first), GLsizei(r.count));
+    }
+    const int calls = int(m_runs.size());
+    m_runs.clear();
     m_vertices.clear();
-    return 1;
+    return calls;
 }
 
 int OverlayPass::drawLayers(std::vector<DrawList2D>& layers, int width, int height, GpuResources& gpu) {
     std::stable_sort(layers.begin(), layers.end(), [](const DrawList2D& a, const DrawList2D& b) { return a.order < b.order; });
-    m_program->use();
-    glUniform1i(m_program->uniform("uTexture"), 0);
-    glUniform1f(m_program->uniform("uEdge"), float(Font::kOnEdge) / 255.f);
+    m_vertices.clear();
+    m_runs.clear();
+    Font& font = *m_regular;
+    for (DrawList2D& layer : layers) {
+        for (const DrawItem2D& item : layer.items) {
+            const size_t from = m_vertices.size();
+            if (item.kind == DrawItem2D::Kind::Text) {
+                addText(font, item.text, 1);
+                extendRun(Kind::Glyph, 0, from);  // the atlas is known once every text is laid out
+                continue;
+            }
+            const Quad2D& q = item.quad;
+            if (q.color.a <= 0) continue;  // an invisible quad (a press blocker, say) would still cost its pixels
+            const bool picture = q.image != nullptr;
+            addQuad({q.min.x, q.min.y, 0}, {q.max.x, q.min.y, 0}, {q.max.x, q.max.y, 0}, {q.min.x, q.max.y, 0},
+                    picture ? q.uvMin : Vec2(0), picture ? q.uvMax : Vec2(0), q.color, q.color, Vec2(0));
+            extendRun(picture ? Kind::Picture : Kind::Fill, picture ? gpu.image(*q.image) : 0, from);
+        }
+    }
+    // Laying out may have added glyphs: the atlas goes up after the last text and before any draw.
+    const GLuint atlas = gpu.fontAtlas(font);
+    for (Run& r : m_runs)
+        if (r.kind == Kind::Glyph) r.texture = atlas;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const Mat4 ortho = glm::ortho(0.f, float(width), float(height), 0.f, -1.f, 1.f);
-    const Vec2 white(0.5f / float(Font::kAtlasSize));
-    int calls = 0;
-    GLuint current = 0;
-    for (DrawList2D& layer : layers) {
-        for (const DrawItem2D& item : layer.items) {
-            GLuint tex;
-            if (item.kind == DrawItem2D::Kind::Text) {
-                Font& f = *m_regular;
-                // glyphs first: laying out may add to the atlas, which must be uploaded before drawing
-                const size_t before = m_vertices.size();
-                addText(f, item.text, 1);
-                tex = gpu.fontAtlas(f);
-                if (tex != current && before > 0) {
-                    std::vector<Vertex> added(m_vertices.begin() + long(before), m_vertices.end());
-                    m_vertices.resize(before);
-                    calls += flush(current, ortho);
-                    m_vertices = std::move(added);
-                }
-                current = tex;
-                continue;
-            }
-            const Quad2D& q = item.quad;
-            const bool picture = q.image != nullptr;
-            tex = picture ? gpu.image(*q.image) : gpu.fontAtlas(*m_regular);
-            if (tex != current) {
-                calls += flush(current, ortho);
-                current = tex;
-            }
-            addQuad({q.min.x, q.min.y, 0}, {q.max.x, q.min.y, 0}, {q.max.x, q.max.y, 0}, {q.min.x, q.max.y, 0},
-                    picture ? q.uvMin : white, picture ? q.uvMax : white, q.color, q.color, Vec2(picture ? 0 : 1, 0));
-        }
-    }
-    calls += flush(current, ortho);
+    const int calls = drawRuns(glm::ortho(0.f, float(width), float(height), 0.f, -1.f, 1.f));
     glDisable(GL_BLEND);
     return calls;
 }
@@ -143,17 +155,15 @@ int OverlayPass::drawText3D(const TextMesh& text, const Mat4& viewProjWorld, Gpu
     t.outline = text.outline * t.pixelSize;
     t.outlineColor = text.outlineColor;
     m_vertices.clear();
+    m_runs.clear();
     addText(f, t, -1);
-    const GLuint tex = gpu.fontAtlas(f);
-    m_program->use();
-    glUniform1i(m_program->uniform("uTexture"), 0);
-    glUniform1f(m_program->uniform("uEdge"), float(Font::kOnEdge) / 255.f);
+    extendRun(Kind::Glyph, gpu.fontAtlas(f), 0);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const int calls = flush(tex, viewProjWorld);
+    const int calls = drawRuns(viewProjWorld);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     return calls;

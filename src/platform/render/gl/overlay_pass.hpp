@@ -1,6 +1,6 @@
 #pragma once
-// Draws the 2D layers over the scene (pictures, filled quads, text in a batch per texture run) and the 3D
-// texts, all with one program.
+// Draws the 2D layers over the scene (pictures, filled quads, text) and the 3D texts. A frame's 2D drawing goes
+// up in one vertex upload and is drawn in runs of one kind and one texture, in the order given.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ namespace rw::gl {
 
 class OverlayPass {
 public:
-    /// Null with the reason when the program does not build or the fonts are missing.
+    /// Null with the reason when a program does not build or the fonts are missing.
     static std::unique_ptr<OverlayPass> create(std::string& error);
     ~OverlayPass();
 
@@ -28,22 +28,33 @@ public:
     int drawText3D(const TextMesh& text, const Mat4& viewProjWorld, GpuResources& gpu);
 
 private:
+    enum class Kind { Picture, Fill, Glyph };
     struct Vertex {
         Vec3 position;
         Vec2 uv;
         Vec4 color, outlineColor;
-        Vec2 params;  ///< mode (0 picture, 1 glyph), outline width in distance units
+        Vec2 params;  ///< y: outline width in distance units (glyphs)
+    };
+    /// Consecutive vertices drawn with one program and one texture (none for fills, the atlas for glyphs).
+    struct Run {
+        Kind kind;
+        GLuint texture;
+        size_t first, count;
     };
     OverlayPass() = default;
     void addQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uv0, Vec2 uv1, const Color& color, const Color& outline,
                  Vec2 params);
     /// yFlip 1: screen pixels, y down from the anchor; -1: metres, y up, centred on the object.
     void addText(Font& font, const Text2D& t, float yFlip);
-    int flush(GLuint texture, const Mat4& transform);
+    /// Extends the last run or starts one, for the vertices added since `from`.
+    void extendRun(Kind kind, GLuint texture, size_t from);
+    /// Uploads the vertices and draws the runs; returns the draw calls made.
+    int drawRuns(const Mat4& transform);
 
-    std::unique_ptr<ShaderProgram> m_program;
+    std::unique_ptr<ShaderProgram> m_picture, m_fill, m_glyph;
     GLuint m_vao = 0, m_buffer = 0;
     std::vector<Vertex> m_vertices;
+    std::vector<Run> m_runs;
     Font* m_regular = nullptr;
     Font* m_bold = nullptr;
 };

@@ -171,8 +171,8 @@ void main() {
 }
 )";
 
-// Screen-space quads and text; also 3D text with a world transform. Mode 0 samples an RGBA picture, mode 1 a
-// distance-field glyph with an optional outline.
+// Screen-space quads and text, and 3D text with a world transform. Each kind has its fragment program: an RGBA
+// picture, a plain fill, or a distance-field glyph with an optional outline (aParams.y, its width).
 const char* const kOverlayVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -193,7 +193,25 @@ void main() {
 }
 )";
 
-const char* const kOverlayFragment = R"(#version 300 es
+// Three fragment programs rather than one with a branch: the CPU rasteriser runs every side of a branch for
+// every pixel, so a full-screen fill paid for a texture fetch and the glyph edge maths it never used.
+const char* const kOverlayPictureFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = texture(uTexture, vUv) * vColor; }
+)";
+
+const char* const kOverlayFillFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
+)";
+
+const char* const kOverlayGlyphFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
@@ -203,10 +221,6 @@ uniform sampler2D uTexture;
 uniform float uEdge;
 out vec4 outColor;
 void main() {
-    if (vParams.x < 0.5) {
-        outColor = texture(uTexture, vUv) * vColor;
-        return;
-    }
     float d = texture(uTexture, vUv).r;
     float w = max(fwidth(d) * 0.75, 0.004);
     float inner = smoothstep(uEdge - w, uEdge + w, d);

@@ -11,6 +11,8 @@ extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kOverlayVertex;
-extern const char* const kOverlayFragment;
+extern const char* const kOverlayPictureFragment;
+extern const char* const kOverlayFillFragment;
+extern const char* const kOverlayGlyphFragment;
 
 }  // namespace rw::gl::shaders

@@ -1,0 +1,79 @@
+// SIGTERM and SIGINT end the process promptly whatever the frame loop is doing: a loop that looks at the
+// flag ends itself; one stuck in a long frame is ended by the watchdog; a second signal ends it at once.
+// Each case runs in a child process, which the signal is for.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+
+#include "app/quit_signal.hpp"
+
+namespace {
+
+enum class Loop { Polite, Stuck };
+
+struct Ended {
+    int status;
+    double seconds;  ///< from the signal to the exit
+};
+
+/// Runs a child that installs the handlers and loops, tells the parent it is ready, and is sent `signals`.
+Ended runChild(Loop loop, int signal, int signals) {
+    int ready[2];
+    if (pipe(ready) != 0) return {-1, 0};
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);  // a watchdog that failed would leave the child for SIGALRM, not hang the suite
+        app::installQuitOnSignal();
+        const char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        for (;;) {
+            if (loop == Loop::Stuck) {
+                pause();  // a frame that never ends; it says when a signal has come and gone
+                (void)!write(ready[1], &byte, 1);
+            } else {
+                if (app::quitSignalled()) _exit(128 + app::quitSignal());
+                usleep(1000);  // a frame's work
+            }
+        }
+    }
+    char byte = 0;
+    (void)!read(ready[0], &byte, 1);
+    const auto sent = std::chrono::steady_clock::now();
+    for (int i = 0; i < signals; ++i) {
+        kill(child, signal);
+        if (i + 1 < signals) (void)!read(ready[0], &byte, 1);  // the first one handled, the next is a second
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+    return {status, std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count()};
+}
+
+TEST(QuitOnSignal, EndsTheProcessWithinTheGraceWhateverTheLoopDoes) {
+    struct Case {
+        const char* what;
+        Loop loop;
+        int signal;
+        int signals;
+        double atMost;  // seconds
+    };
+    const Case cases[] = {
+        {"SIGTERM, loop looks at the flag", Loop::Polite, SIGTERM, 1, 0.2},
+        {"SIGINT, loop looks at the flag", Loop::Polite, SIGINT, 1, 0.2},
+        {"SIGTERM, stuck in a long frame", Loop::Stuck, SIGTERM, 1, app::kQuitGraceSeconds + 0.4},
+        {"SIGINT twice, stuck", Loop::Stuck, SIGINT, 2, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ended e = runChild(c.loop, c.signal, c.signals);
+        ASSERT_TRUE(WIFEXITED(e.status)) << "ended by signal " << (WIFSIGNALED(e.status) ? WTERMSIG(e.status) : 0);
+        EXPECT_EQ(WEXITSTATUS(e.status), 128 + c.signal);
+        EXPECT_LT(e.seconds, c.atMost);
+    }
+}
+
+}  // namespace
