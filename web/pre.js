@@ -3,7 +3,7 @@
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   var notice = Module['notice'] || function (line) { console.warn(line); };
-  ENV['RW_CONTENT_DIR'] = '/content';
+  ENV['ROADWRIGHT_CONTENT'] = '/content';
   ENV['XDG_DATA_HOME'] = '/saves';
   FS.mkdir('/saves');
   try {

@@ -7,7 +7,10 @@ if(NOT EXISTS "${RW_WEB_DEPS}/lib/pkgconfig/sdl2.pc")
 endif()
 set(ENV{PKG_CONFIG_LIBDIR} "${RW_WEB_DEPS}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
+# emcc runs node at the link, which needs Debian's node modules (acorn and friends) from here
 set(ENV{NODE_PATH} "/usr/share/nodejs")
+set(CMAKE_C_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # The libraries live outside emscripten's own root: found where pkg-config says, not re-rooted.
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)

@@ -7,9 +7,9 @@ protocol through a pipe, the page served from 127.0.0.1.
   page_test.py --build build/web whole_game          the whole game from a first run at the menu
   page_test.py --build build/web figures             time to the first menu frame and level 1's frame rate
 
-Chromium is the one on PATH unless --chromium names another. The frames are not paced to the screen
-(a test must not wait on a display), and every frame counts one 60th of a second, as the desktop's
-headless runs do, so the autoplay finishes as fast as the browser can draw.
+Chromium is the one on PATH unless --chromium names another. The frames are not paced to the screen (a test
+must not wait on a display), every frame counts a 30th of a second (the walkthroughs pass at that step on the
+desktop too) and the window is small, so the autoplay finishes as fast as SwiftShader can draw it.
 """
 import argparse
 import base64
@@ -28,7 +28,7 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import serve  # noqa: E402
 
-FIXED_STEP = "0.0166667"
+FIXED_STEP = "0.0333333"
 
 
 class Browser:
@@ -48,7 +48,7 @@ class Browser:
         args = [chromium, "--headless=new", "--remote-debugging-pipe", "--use-angle=swiftshader",
                 "--enable-unsafe-swiftshader", "--user-data-dir=" + profile, "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--disable-quic", "--window-size=1280,720", "--disable-frame-rate-limit", "--disable-gpu-vsync",
+                "--disable-quic", "--window-size=640,360", "--disable-frame-rate-limit", "--disable-gpu-vsync",
                 "--autoplay-policy=no-user-gesture-required", "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to start as root with its sandbox
