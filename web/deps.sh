@@ -8,7 +8,8 @@
 # holds include/, lib/ and lib/pkgconfig/ for all of them.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/roadwright/web
+# Not the game's own cache folder (roadwright/), which the game tidies as it likes.
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/roadwright-web-build
 emver=$(dpkg-query -W -f='${Version}' emscripten)
 export NODE_PATH=/usr/share/nodejs  # emcc needs Debian's node modules at -O1 and above
 mkdir -p "$cache"

@@ -78,8 +78,8 @@ void Run::perFrame(rw::VideoFrame& f) {
         sdk->pressClose();  // the bot waits out a full-screen ad and closes it, as a player would
     } else if (autoplay) {
         const InputScript::Status s = autoplay->step(engine, f.input, [&] { return stateLines(engine); });
-        if (s == InputScript::Status::Failed) f.quit = true;
-        if (s == InputScript::Status::Done && o.headless) f.quit = true;
+        // the walkthrough's end is the run's end, in a window too, so its summary line comes out then
+        if (s != InputScript::Status::Running) f.quit = true;
     }
     if (script) {
         const InputScript::Status s = script->step(engine, f.input, [&] { return stateLines(engine); });
