@@ -204,14 +204,16 @@ def level1_and_reload(browser, address, out):
 
     started = time.monotonic()
     browser.open(address + "index.html?autoplay=1&level=1&dt=" + FIXED_STEP)
+    # The picture while the truck drives: once the run ends the game lets its drawing context go.
+    browser.wait_for("level 1 under way", lambda s: s["frames"] > 600 or s["summary"], 600)
+    png = browser.screenshot()
+    with open(os.path.join(out, "level1.png"), "wb") as f:
+        f.write(png)
+    check_drawn(png, "level 1 under way")
     state = browser.wait_for("level 1's summary line", lambda s: s["summary"], 900)
     print("summary: %s (%.1f s in the browser)" % (state["summary"], time.monotonic() - started), flush=True)
     if not state["summary"].startswith("level 1 complete:"):
         fail("level 1 was not completed: %s" % brief(state))
-    png = browser.screenshot()
-    with open(os.path.join(out, "level1.png"), "wb") as f:
-        f.write(png)
-    check_drawn(png, "level 1 at its end")
     browser.wait_for("the saves to reach IndexedDB", lambda s: not s["saving"], 30)
 
     browser.open(first)  # a fresh page: all it knows comes from IndexedDB
@@ -224,11 +226,12 @@ def level1_and_reload(browser, address, out):
 def whole_game(browser, address, out):
     started = time.monotonic()
     browser.open(address + "index.html?autoplay=1&from-menu=1&levels=8&dt=" + FIXED_STEP)
+    browser.wait_for("the game under way", lambda s: s["frames"] > 600 or s["summary"], 600)
+    check_drawn(browser.screenshot(), "the game under way")
     state = browser.wait_for("the whole game's summary line", lambda s: s["summary"], 1800)
     print("summary: %s (%.1f s in the browser)" % (state["summary"], time.monotonic() - started), flush=True)
     if " complete:" not in state["summary"] or "not complete" in state["summary"]:
         fail("the whole game was not completed: %s" % brief(state))
-    check_drawn(browser.screenshot(), "the end of the game")
 
 
 def figures(browser, address, out):
