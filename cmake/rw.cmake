@@ -1,6 +1,11 @@
 # Shared build settings and helpers for every module.
+if(EMSCRIPTEN)
+  include(${CMAKE_SOURCE_DIR}/web/web.cmake)
+endif()
 find_package(PkgConfig REQUIRED)
-find_package(GTest REQUIRED)
+if(NOT EMSCRIPTEN)
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 pkg_check_modules(SPDLOG REQUIRED IMPORTED_TARGET spdlog)
@@ -31,6 +36,9 @@ if(RW_FUZZ)
   target_link_options(rw_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 target_include_directories(rw_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+if(EMSCRIPTEN)
+  target_link_libraries(rw_options INTERFACE rw_web_options)
+endif()
 # SDL's flags define _REENTRANT; every file gets it, so one precompiled header fits all of them.
 target_compile_definitions(rw_options INTERFACE _REENTRANT)
 

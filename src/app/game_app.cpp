@@ -60,6 +60,84 @@ const rw::SceneEntry* firstScene(const rw::SceneManager& scenes, const std::stri
     return nullptr;
 }
 
+/// Everything a run keeps from its first frame to its last. In the browser the frames go on after runGame
+/// has returned, so this lives on with them.
+struct Run {
+    Run(const AppOptions& o, LinkSettings l, AdsSetup a, std::unique_ptr<rw::KeyValueStore> s, rw::DeviceSettings d)
+        : options(o), links(std::move(l)), ads(std::move(a)), store(std::move(s)), device(std::move(d)) {}
+    AppOptions options;
+    LinkSettings links;
+    AdsSetup ads;
+    std::unique_ptr<rw::KeyValueStore> store;
+    rw::Device device;
+    std::optional<InputScript> script;
+    std::optional<Autoplay> autoplay;
+    rw::Engine engine;
+    rw::VideoServices video{engine};
+    ScreenBridge screen;
+    InputRecorder recorder;
+    int status = 0;
+    uint64_t frames = 0;
+    std::chrono::steady_clock::time_point wallStart;
+
+    void perFrame(rw::VideoFrame& f);
+    void finish(int loopCode);
+};
+
+void Run::perFrame(rw::VideoFrame& f) {
+    const AppOptions& o = options;
+    ++frames;
+    // A bot or a script plays, not the person at the desktop: moving the focus away must not pause its run.
+    if (autoplay || script) f.input.focusLost = false;
+    rw::SandboxAds* sdk = engine.system<rw::SandboxAds>();
+    if (autoplay && sdk && sdk->capturesInput()) {
+        sdk->pressClose();  // the bot waits out a full-screen ad and closes it, as a player would
+    } else if (autoplay) {
+        const InputScript::Status s = autoplay->step(engine, f.input, [&] { return stateLines(engine); });
+        // the walkthrough's end is the run's end, in a window too, so its summary line comes out then
+        if (s != InputScript::Status::Running) f.quit = true;
+    }
+    if (script) {
+        const InputScript::Status s = script->step(engine, f.input, [&] { return stateLines(engine); });
+        if (s == InputScript::Status::Failed) {
+            refuse(script->error());
+            status = 1;
+            f.quit = true;
+        }
+        if (s != InputScript::Status::Running) script.reset();  // a window plays on; headless stops
+        if (s == InputScript::Status::Done && o.headless) f.quit = true;
+    }
+    if (!o.record.empty()) recorder.observe(engine, f.input);
+    device.setScreenSize(f.input.screenWidth, f.input.screenHeight);
+    screen.feed(engine, f.input);
+    f.quit = f.quit || device.quitRequested() || quitSignalled();
+}
+
+void Run::finish(int loopCode) {
+    const AppOptions& o = options;
+    if (loopCode != 0) {
+        status = loopCode;
+        return;
+    }
+    if (quitSignalled()) {
+        status = 128 + quitSignal();
+        return;
+    }
+    if (!o.record.empty()) {
+        std::string error;
+        if (!recorder.save(o.record, engine.time().unscaledTime, error)) refuse("--record: " + error);
+    }
+    if (autoplay) {
+        const StateLines state = stateLines(engine);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("%s\n", autoplay->verdict(state, engine.time().time, frames, wall).c_str());
+        if (!autoplay->succeeded(state)) status = 1;
+    }
+    if (o.dumpState) printState(engine, stdout);
+    if (o.dumpPrefs) printPrefs(*store, stdout);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int runGame(const AppOptions& o) {
@@ -91,32 +169,31 @@ int runGame(const AppOptions& o) {
         return refuse(store->openReport() + "; quit it first, or give another --data-dir");
     rw::DeviceSettings deviceSettings;
     deviceSettings.storeIdentifier = links->storeIdentifier;
-    rw::Device device(deviceSettings);
+    auto run = std::make_shared<Run>(o, std::move(*links), std::move(*ads), std::move(store), deviceSettings);
+    rw::Device& device = run->device;
     if (!o.network.empty()) device.forceReachability(*rw::parseReachability(o.network));
-    Services services{store.get(), &device, o.headless, o.mute, &*ads, &*links};
+    Services services{run->store.get(), &device, o.headless, o.mute, &run->ads, &run->links};
 
     if (o.checkScenes) {
         rw::TypeRegistry types;
         registerGameTypes(types);
         rw::KeyValueStore scratchStore;  // checking must never write the player's progress
-        const Services quiet{&scratchStore, &device, true, true, nullptr, &*links};
+        const Services quiet{&scratchStore, &device, true, true, nullptr, &run->links};
         const auto breaches = rw::checkScenes(buildList, types,
                                               [&](rw::Engine& scratch) { setUpEngine(scratch, quiet); });
         for (const auto& line : breaches) std::printf("%s\n", line.c_str());
         return breaches.empty() ? 0 : 1;
     }
 
-    std::optional<InputScript> script;
     if (!o.input.empty()) {
         std::string error;
-        script = InputScript::load(o.input, error);
-        if (!script) return refuse("--input: " + error);
+        run->script = InputScript::load(o.input, error);
+        if (!run->script) return refuse("--input: " + error);
     }
-    std::optional<Autoplay> autoplay;
     if (o.autoplay) {
         std::string error;
-        autoplay = Autoplay::plan(contentRoot, o.level, o.fromMenu, o.levels, error);
-        if (!autoplay) return refuse("--autoplay: " + error, 1);
+        run->autoplay = Autoplay::plan(contentRoot, o.level, o.fromMenu, o.levels, error);
+        if (!run->autoplay) return refuse("--autoplay: " + error, 1);
     }
     if (o.level > 0) {
         // Straight into the play scene on that level in mission mode, as the level selection would start it.
@@ -128,8 +205,7 @@ int runGame(const AppOptions& o) {
 
     // A window paints the sprite atlases: keep them for the next start (headless paints none).
     if (!o.headless) rw::atlas_cache::setDirectory(rw::atlas_cache::defaultDirectory());
-    rw::Engine engine;
-    rw::VideoServices video(engine);
+    rw::Engine& engine = run->engine;
     setUpEngine(engine, services);
     engine.scenes().setBuildList(buildList);
     engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
@@ -150,7 +226,7 @@ int runGame(const AppOptions& o) {
     rw::VideoOptions vo;
     vo.headless = o.headless;
     // Headless runs stop after one frame unless told otherwise; a script runs until it ends.
-    vo.frames = o.headless && o.frames == 0 && !script && !autoplay ? 1 : o.frames;
+    vo.frames = o.headless && o.frames == 0 && !run->script && !run->autoplay ? 1 : o.frames;
     vo.fixedDt = o.dt.value_or(0.f);
     vo.screenshotPath = o.screenshot;
     vo.width = o.width;
@@ -161,59 +237,15 @@ int runGame(const AppOptions& o) {
         vo.iconSize = 64;
         vo.icon = gameIconPixels(vo.iconSize);
         useWindowSettings(WindowSettings::pathFor(o.dataDir), o.sizeAsked, vo);
-        vo.onMinimised = [&engine, &o](bool minimised) {
+        vo.onMinimised = [r = run.get()](bool minimised) {
             // nobody listens to a minimised game; the sound comes back as the player left it
-            if (auto* audio = engine.system<rw::AudioSystem>()) audio->setMuted(minimised || o.mute);
+            if (auto* audio = r->engine.system<rw::AudioSystem>()) audio->setMuted(minimised || r->options.mute);
         };
     }
-    ScreenBridge screen;
-    InputRecorder recorder;
-    int status = 0;
-    uint64_t frames = 0;
-    const auto wallStart = std::chrono::steady_clock::now();
-    vo.perFrame = [&](rw::VideoFrame& f) {
-        ++frames;
-        // A bot or a script plays, not the person at the desktop: moving the focus away must not pause its run.
-        if (autoplay || script) f.input.focusLost = false;
-        rw::SandboxAds* sdk = engine.system<rw::SandboxAds>();
-        if (autoplay && sdk && sdk->capturesInput()) {
-            sdk->pressClose();  // the bot waits out a full-screen ad and closes it, as a player would
-        } else if (autoplay) {
-            const InputScript::Status s = autoplay->step(engine, f.input, [&] { return stateLines(engine); });
-            if (s == InputScript::Status::Failed) f.quit = true;
-            if (s == InputScript::Status::Done && o.headless) f.quit = true;
-        }
-        if (script) {
-            const InputScript::Status s = script->step(engine, f.input, [&] { return stateLines(engine); });
-            if (s == InputScript::Status::Failed) {
-                refuse(script->error());
-                status = 1;
-                f.quit = true;
-            }
-            if (s != InputScript::Status::Running) script.reset();  // a window plays on; headless stops
-            if (s == InputScript::Status::Done && o.headless) f.quit = true;
-        }
-        if (!o.record.empty()) recorder.observe(engine, f.input);
-        device.setScreenSize(f.input.screenWidth, f.input.screenHeight);
-        screen.feed(engine, f.input);
-        f.quit = f.quit || device.quitRequested() || quitSignalled();
-    };
-    if (const int code = rw::runVideoLoop(engine, vo, video); code != 0) return code;
-    if (quitSignalled()) return 128 + quitSignal();
-    if (!o.record.empty()) {
-        std::string error;
-        if (!recorder.save(o.record, engine.time().unscaledTime, error)) refuse("--record: " + error);
-    }
-
-    if (autoplay) {
-        const StateLines state = stateLines(engine);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("%s\n", autoplay->verdict(state, engine.time().time, frames, wall).c_str());
-        if (!autoplay->succeeded(state)) status = 1;
-    }
-    if (o.dumpState) printState(engine, stdout);
-    if (o.dumpPrefs) printPrefs(*store, stdout);
-    return status;
+    vo.perFrame = [r = run.get()](rw::VideoFrame& f) { r->perFrame(f); };
+    run->wallStart = std::chrono::steady_clock::now();
+    rw::runVideoLoop(engine, vo, run->video, [run](int code) { run->finish(code); });
+    return run->status;
 }
 
 }  // namespace app

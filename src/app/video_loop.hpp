@@ -59,8 +59,14 @@ private:
     Engine& m_engine;
 };
 
-/// Runs until done; the process exit code: 0, or 2 after a one-line error on stderr (no display and not
-/// headless, no GL, a shader that fails, a screenshot that cannot be written).
+/// Runs the frames until done, then calls `finished` with the exit code: 0, or 2 after a one-line error on
+/// stderr (no display and not headless, no GL, a shader that fails, a screenshot that cannot be written).
+/// On the desktop this returns after `finished`. In the browser it returns before the first frame (see
+/// platform/core/frame_driver.hpp), so the engine, the services and whatever the callbacks use must outlive
+/// the call there.
+void runVideoLoop(Engine& engine, const VideoOptions& options, VideoServices& services,
+                  std::function<void(int code)> finished);
+/// The same, waiting for the end: returns the exit code. Desktop only.
 int runVideoLoop(Engine& engine, const VideoOptions& options, VideoServices& services);
 
 }  // namespace rw

@@ -13,16 +13,19 @@ run() {  # name marker args...
   "$game" --headless --mute --log-level off --frames 2 --dump-prefs --data-dir "$dir/data" > "$dir/before" || exit 3
   "$game" --headless --mute --log-level debug --data-dir "$dir/data" "$@" 2> "$dir/log" > /dev/null &
   pid=$!
+  # One reader for the whole run: a second open of the pipe would wait without end once the game is gone.
+  exec 3< "$dir/log"
   sent=""
-  while read -r line; do
+  while read -r line <&3; do
     case "$line" in
       *"$marker"*) sent=$(date +%s%N); kill -TERM $pid; break ;;
     esac
-  done < "$dir/log"
-  cat "$dir/log" > /dev/null &  # keep taking its log so it never waits on a full pipe
+  done
+  cat <&3 > /dev/null &  # keep taking its log so it never waits on a full pipe
   wait $pid
   code=$?
   ended=$(date +%s%N)
+  exec 3<&-
   if [ -z "$sent" ]; then echo "$name: the game ended before '$marker'"; status=1; return; fi
   ms=$(( (ended - sent) / 1000000 ))
   echo "$name: exit $code ${ms} ms after SIGTERM"

@@ -27,11 +27,17 @@ Ended runChild(Loop loop, int signal, int signals) {
     if (child == 0) {
         alarm(5);  // a watchdog that failed would leave the child for SIGALRM, not hang the suite
         app::installQuitOnSignal();
+        // The stuck loop holds the signals until it waits, so one sent before it gets there is not missed.
+        sigset_t quit, waiting;
+        sigemptyset(&quit);
+        sigaddset(&quit, SIGTERM);
+        sigaddset(&quit, SIGINT);
+        if (loop == Loop::Stuck) sigprocmask(SIG_BLOCK, &quit, &waiting);
         const char byte = 1;
         (void)!write(ready[1], &byte, 1);
         for (;;) {
             if (loop == Loop::Stuck) {
-                pause();  // a frame that never ends; it says when a signal has come and gone
+                sigsuspend(&waiting);  // a frame that never ends; it says when a signal has come and gone
                 (void)!write(ready[1], &byte, 1);
             } else {
                 if (app::quitSignalled()) _exit(128 + app::quitSignal());

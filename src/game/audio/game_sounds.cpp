@@ -21,6 +21,7 @@ bool loops(const char* name) {
 void addMixerGroups(rw::AudioMixer& mixer) {
     mixer.addGroup("BG_Sound");
     mixer.addGroup("Music");
+    mixer.setFloat("Master", kHeadroomDecibels);
 }
 
 void addRecipes(rw::ClipLibrary& clips) {

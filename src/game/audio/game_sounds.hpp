@@ -29,8 +29,12 @@ const std::vector<const char*>& all();
 /// Names of the clips made to loop seamlessly.
 bool loops(const char* name);
 
+/// On the master group: the music's loudest moment and the loudest effect's together stay under the mixer's
+/// soft knee, so a jingle over the music is never bent.
+inline constexpr float kHeadroomDecibels = -3.f;
+
 /// The mixer groups the game's sources route into: "BG_Sound" (effects) and "Music", each exposing a volume
-/// parameter of its name.
+/// parameter of its name; and the master group's headroom.
 void addMixerGroups(rw::AudioMixer& mixer);
 /// Declares every recipe above in the library (each is made on first use).
 void addRecipes(rw::ClipLibrary& clips);

@@ -64,7 +64,7 @@ rw::AudioClip levelComplete() {
     for (int i = 0; i < 4; ++i) addTone(b, 0.12 * i, 0.35, noteFrequency(run[i]), 0.8f, kBell, {0.002, 0.1});
     for (int n : {72, 76, 79, 84}) addTone(b, 0.55, 1.6, noteFrequency(n), 0.45f, kBell, {0.004, 0.5});
     addTone(b, 0.55, 1.5, noteFrequency(48), 0.5f, kPluck, {0.004, 0.4});
-    return finish(b, LevelComplete, 0.7f);
+    return finish(b, LevelComplete, 0.6f);
 }
 
 rw::AudioClip levelFail() {
@@ -74,7 +74,7 @@ rw::AudioClip levelFail() {
     for (int i = 0; i < 3; ++i) addTone(b, 0.28 * i, 0.3, noteFrequency(steps[i]), 0.7f, kBrass, {0.02, 0.06});
     addSweep(b, 0.84, 1.2, noteFrequency(64), noteFrequency(62), 0.5f, 1.2f, {0.03, 0.4});
     addTone(b, 0.84, 1.2, noteFrequency(52), 0.35f, kBrass, {0.03, 0.5});
-    return finish(b, LevelFail, 0.65f);
+    return finish(b, LevelFail, 0.6f);
 }
 
 rw::AudioClip pickup() {

@@ -1,5 +1,8 @@
 #include "platform/device/url_opener.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -11,6 +14,12 @@
 extern char** environ;
 
 namespace rw {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+EM_JS(void, open_in_new_tab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+}  // namespace
+#endif
 
 UrlOpener::UrlOpener(UrlPolicy policy, std::string program) : m_policy(std::move(policy)), m_program(std::move(program)) {}
 
@@ -24,6 +33,12 @@ bool UrlOpener::open(const std::string& url) {
         log::error("open url: refused '{}': {}", printableUrl(url), why);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser a new tab shows it; the page that opens it cannot be reached from there.
+    open_in_new_tab(target->c_str());
+    ++m_succeeded;
+    return true;
+#endif
     // The address travels as one argument of its own; no shell ever reads it.
     std::vector<char*> argv{m_program.data(), const_cast<char*>(target->c_str()), nullptr};
     pid_t pid = 0;

@@ -288,9 +288,9 @@ Mesh MeshBuilder::build() {
     struct KeyHash {
         size_t operator()(const Key& k) const {
             const auto* p = reinterpret_cast<const unsigned char*>(&k.v);
-            size_t h = 1469598103934665603ull;
+            uint64_t h = 1469598103934665603ull;  // 64-bit FNV-1a, folded to size_t (32 bits in the browser)
             for (size_t i = 0; i < sizeof(Vertex); ++i) h = (h ^ p[i]) * 1099511628211ull;
-            return h;
+            return size_t(h ^ (h >> 32));
         }
     };
     std::unordered_map<Key, uint32_t, KeyHash> seen;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/log.hpp"
+#include "platform/store/durable_files.hpp"
 #include "platform/store/sqlite_statement.hpp"
 
 namespace rw {
@@ -308,6 +309,7 @@ struct KeyValueStore::Impl {
         if (!error) {
             status = OpenStatus::Opened;
             file = target;
+            kept();
             return;
         }
         if (!fileIsUnusable(error->code)) {
@@ -331,6 +333,7 @@ struct KeyValueStore::Impl {
         }
         status = OpenStatus::RecoveredCorrupt;
         file = target;
+        kept();
         report = fmt::format("preference store {} was unreadable ({}); moved it to {} and started a fresh one",
                              target.string(), error->message, aside.string());
     }
@@ -403,7 +406,13 @@ struct KeyValueStore::Impl {
             return false;
         }
         unsaved.clear();
+        kept();
         return true;
+    }
+
+    /// A committed change: the file is handed on to wherever it must last (see durable_files.hpp).
+    void kept() const {
+        if (!file.empty()) keepWrittenFiles();
     }
 
     /// After a change in memory: true once the file holds it. Without a file the change is all there is.

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/audio/game_sounds.hpp"
+#include "platform/audio/audio_mixer.hpp"
+#include "platform/audio/mixer.hpp"
 
 namespace {
 
@@ -93,6 +95,24 @@ TEST_F(GameSounds, TheDrillSitsUnderTheMusicWithoutHiss) {
                                 game_sounds::ConcretePour, game_sounds::EngineHum}) {
         EXPECT_LT(levelOf(*library->find(machine)).above4kHz, 0.06) << machine;
     }
+}
+
+TEST_F(GameSounds, TheMusicAndTheLoudestEffectTogetherStayUnderTheKnee) {
+    auto peakOf = [](const rw::AudioClip& clip) {
+        float peak = 0;
+        for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+        return peak;
+    };
+    float music = 0, effect = 0;
+    for (const char* name : game_sounds::all()) {
+        const float peak = peakOf(*library->find(name));
+        const std::string n = name;
+        if (n == game_sounds::MenuMusic || n == game_sounds::GameplayMusic)
+            music = std::max(music, peak);
+        else
+            effect = std::max(effect, peak);
+    }
+    EXPECT_LE((music + effect) * rw::AudioMixer::gainFromDecibels(game_sounds::kHeadroomDecibels), rw::Mixer::kClipKnee);
 }
 
 TEST_F(GameSounds, SameSamplesEveryTime) {

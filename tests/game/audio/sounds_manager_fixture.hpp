@@ -95,6 +95,8 @@ public:
     explicit Game(const fs::path& dir) : store(dir) {
         audio = &engine.addSystem(std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = false}));
         registerSoundsManager(engine);
+        // These tests read plain sums of the stand-ins; the master's headroom is the mix tests' business.
+        audio->mixer().setFloat("Master", 0);
         // Plain stand-ins with a distinct level each, so a rendered sample tells which sources sound and
         // the tests need not synthesise the real music.
         float level = 1.f / 1024;

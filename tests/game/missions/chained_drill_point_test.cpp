@@ -365,14 +365,15 @@ TEST(ChainedDrillPoint, ADrillSwitchedOffDuringTheDrillingStillFinishesThePoint)
         s.controller().drill();  // the second tap
         ASSERT_FALSE(GameController::drilldown);
         s.stepFor(e.tag, 2.5);
-        EXPECT_TRUE(p.drilled);
         EXPECT_TRUE(s.active(std::string(name) + " rocks"));
         EXPECT_FALSE(s.active(std::string(name) + " camera"));
         if (!e.next) {
+            // A last point goes with the level's end, so only what it leaves behind can be looked at.
             EXPECT_TRUE(s.controller().gamecomplete);
             EXPECT_EQ(s.point(name), nullptr);
             continue;
         }
+        EXPECT_TRUE(p.drilled);
         // Handed over, the truck let go and the point gone; the pause button is usable again.
         ASSERT_GE(s.stepUntil(e.tag, [&] { return s.point(name) == nullptr; }), 0);
         EXPECT_EQ(GameManager::Instance().b, e.nextB);

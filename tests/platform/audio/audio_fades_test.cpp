@@ -29,6 +29,7 @@ TEST_F(Fades, EveryWayASoundFallsSilentFadesWithoutAJump) {
     struct Case {
         const char* what;
         void (*silence)(AudioSource&, AudioSystem&, Engine&);
+        bool destroysTheSource = false;
     };
     const Case cases[] = {
         {"stop", [](AudioSource& s, AudioSystem&, Engine&) { s.stop(); }},
@@ -39,7 +40,8 @@ TEST_F(Fades, EveryWayASoundFallsSilentFadesWithoutAJump) {
          [](AudioSource& s, AudioSystem&, Engine& e) {
              e.world().destroy(s.gameObject());
              e.frame(0);
-         }},
+         },
+         true},
     };
     const float smallStep = 0.25f / Mixer::kFadeFrames + 1e-6f;
     for (const Case& c : cases) {
@@ -54,7 +56,7 @@ TEST_F(Fades, EveryWayASoundFallsSilentFadesWithoutAJump) {
         EXPECT_LE(largestJump(out, 0.25f), smallStep);
         EXPECT_GT(out[Mixer::kFadeFrames / 2], 0.1f) << "still fading half-way";
         EXPECT_EQ(out.back(), 0.f);
-        s.stop();
+        if (!c.destroysTheSource) s.stop();
         render(Mixer::kFadeFrames);
     }
 }

@@ -1,0 +1,7 @@
+#include "platform/store/durable_files.hpp"
+
+namespace rw {
+
+void keepWrittenFiles() {}
+
+}  // namespace rw
