@@ -1,11 +1,14 @@
 // The menu of the UI toolkit (content/scenes/MainMenu.yaml) as a player meets it: the first run's questions,
 // later runs, the back key's quit question, Play, the settings panel and the links.
+#include <algorithm>
 #include <climits>
 
 #include "frontend_fixture.hpp"
 #include "game/ads/concent_and_policy.hpp"
 #include "game/state/app_constants.hpp"
 #include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_rect.hpp"
+#include "platform/ui/ui_text.hpp"
 #include "platform/ui/ui_toggle.hpp"
 
 namespace fronttest {
@@ -161,6 +164,48 @@ TEST_F(MenuScene, PlayGoesToLevelSelectionWithAVehicle) {
         fresh.frame();
         EXPECT_EQ(fresh.sceneIndex(), 1);
         EXPECT_EQ(GameManager::Instance().bus_Number, c.plays);
+    }
+}
+
+// The settings panel names each setting once, one row a setting with its controls level with its name, the
+// names in one column, and every control (OK too) wholly inside the panel.
+TEST_F(MenuScene, SettingsPanelListsEachSettingOnceInAlignedRowsInsideThePanel) {
+    answeredBefore(true);
+    openMenu();
+    g.tap("SettingsBtn");
+    g.seconds(1);  // the panel has slid in
+    auto rect = [this](const std::string& name) { return g.object(name).getComponent<rw::UiRect>()->screenRect(); };
+    std::vector<std::string> texts;
+    const rw::GameObject* panel = &g.object("SettingsBox");
+    g.engine.world().forEachObject([&](rw::GameObject& o) {
+        auto* t = o.getComponent<rw::UiText>();
+        for (const rw::GameObject* up = o.parent(); t && up; up = up->parent())
+            if (up == panel) texts.push_back(t->text);
+    });
+    ASSERT_GE(texts.size(), 5u);
+    for (const std::string& t : texts) EXPECT_EQ(std::count(texts.begin(), texts.end(), t), 1) << t;
+
+    const rw::Rect2D box = rect("SettingsBox");
+    struct Row {
+        const char* label;
+        std::vector<const char*> controls;
+    };
+    const Row rows[] = {{"MusicLabel", {"MusicSlider", "MusicToggle"}},
+                        {"SoundLabel", {"SoundsSlider", "SoundToggle"}},
+                        {"VibrationLabel", {"VibrationToggle"}}};
+    for (const Row& row : rows) {
+        const rw::Rect2D label = rect(row.label);
+        EXPECT_NEAR(label.min.x, rect("MusicLabel").min.x, 1) << row.label;
+        for (const char* control : row.controls) {
+            const rw::Rect2D c = rect(control);
+            EXPECT_NEAR(c.center().y, label.center().y, 1) << control;
+            EXPECT_GT(c.min.x, label.max.x) << control << " overlaps its name";
+        }
+    }
+    for (const char* control : {"MusicSlider", "MusicToggle", "SoundsSlider", "SoundToggle", "VibrationToggle",
+                                "MusicHandle", "SoundsHandle", "SettingsOk"}) {
+        const rw::Rect2D c = rect(control);
+        EXPECT_TRUE(box.contains(c.min) && box.contains(c.max)) << control << " reaches outside the panel";
     }
 }
 
