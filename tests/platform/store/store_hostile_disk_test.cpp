@@ -108,6 +108,14 @@ TEST(StoreReadOnly, AReadOnlyStoreIsReadAndChangesStayInMemory) {
         {"read-only file in a writable folder", fs::perms::all, r},
         {"read-only folder, writable file", r | x, fs::perms::all},
     };
+    {
+        // A root whose folders above the temporary one are closed to others (a chroot made by mktemp, say)
+        // leaves nobody unable to reach any store: nothing here could be shown.
+        TempDir probe;
+        fs::permissions(probe.path(), fs::perms::all);
+        if (!asUnprivileged([&] { return access(probe.path().c_str(), X_OK) == 0; }))
+            GTEST_SKIP() << "an unprivileged user cannot reach " << probe.path() << " on this machine";
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir tmp;
