@@ -40,6 +40,11 @@ void Loading::start() {
     engine().provide<LoadingScreenService>(this);
 }
 
+void Loading::update() {
+    if (m_waitLength <= 0) return;
+    showProgress(kWaitShare * float(std::min(1.0, (engine().time().time - m_waitStart) / m_waitLength)));
+}
+
 void Loading::onDestroy() {
     if (engine().service<LoadingScreenService>() == this) engine().provide<LoadingScreenService>(nullptr);
 }
@@ -81,13 +86,16 @@ rw::Routine Loading::LoadingWait(int SceneNum, float TimeToLoad) {
     SceneLookup::setActive(world(), LoadingObj, true, "LoadingObj", kWho);
     showProgress(0);
     SetLoadingText();
+    m_waitStart = engine().time().time;
+    m_waitLength = 2.0 + std::max(0.f, TimeToLoad);
     co_await rw::waitSeconds(2.0);
     PlayServices::showInterstitial();
     co_await rw::waitSeconds(TimeToLoad);
+    m_waitLength = 0;
     std::shared_ptr<const rw::AsyncLoad> load = engine().scenes().loadSceneAsync(SceneNum);
     // The bar follows the load until the new scene replaces this one (and this routine with it).
     while (!load->isDone) {
-        showProgress(load->progress);
+        showProgress(kWaitShare + (1 - kWaitShare) * load->progress);
         co_await rw::nextFrame();
     }
     // Still here: the load failed (its error is in the log). Take the panel down so this scene stays usable.

@@ -23,6 +23,7 @@ public:
     static rw::Weak<Loading> instance;
 
     void start() override;
+    void update() override;
     void onDestroy() override;
 
     void LoadingScreen(int SceneNum, float TimeToLoad) override;
@@ -32,4 +33,9 @@ public:
 private:
     void closePlaySceneDialogs();
     void showProgress(float progress);
+    /// The bar fills over the wait before the load as well, so the player sees it move from the start; the
+    /// load itself fills the rest.
+    static constexpr float kWaitShare = 0.7f;
+    double m_waitStart = 0;
+    double m_waitLength = 0;  ///< 0 while no wait runs
 };

@@ -87,18 +87,21 @@ TEST_F(SelectionScene, ShowsThePanelAtOnceAsksForAnAdvertAtTwoSecondsAndLoadsAtF
     EXPECT_NE(engine.world().find("GamePlay"), nullptr);
 }
 
-TEST_F(SelectionScene, TheBarFollowsTheLoad) {
+// The bar fills from empty over the wait and then follows the load, never going back.
+TEST_F(SelectionScene, TheBarFillsOverTheWaitAndThenFollowsTheLoad) {
     loading->LoadingScreen(2, 2);
-    seconds(3.99);
     std::vector<float> bar;
-    while (engine.scenes().activeIndex() == 1 && bar.size() < 100) {
+    while (engine.scenes().activeIndex() == 1 && bar.size() < 1000) {
         bar.push_back(object("Fill").getComponent<rw::UiRect>()->anchorMax.x);
         engine.frame(playtest::kFrame);
     }
     ASSERT_EQ(engine.scenes().activeIndex(), 2);
+    ASSERT_GT(bar.size(), 200u);  // four seconds of frames
     EXPECT_EQ(bar.front(), 0);
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
-    EXPECT_GT(bar.back(), 0);
+    EXPECT_GT(bar[60], 0.1f) << "a second in, the bar already moves";
+    EXPECT_LT(bar[60], bar[180]);
+    EXPECT_GT(bar.back(), 0.6f);
     EXPECT_LT(bar.back(), 1);
 }
 
