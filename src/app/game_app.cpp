@@ -10,6 +10,7 @@
 #include "app/input_recorder.hpp"
 #include "app/input_script.hpp"
 #include "app/quit_signal.hpp"
+#include "app/refuse.hpp"
 #include "app/screen_bridge.hpp"
 #include "app/state_dump.hpp"
 #include "app/video_loop.hpp"
@@ -23,7 +24,6 @@
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/printable.hpp"
 #include "platform/device/device.hpp"
 #include "platform/sprites/atlas_cache.hpp"
 #include "platform/store/key_value_store.hpp"
@@ -41,12 +41,6 @@ std::unique_ptr<rw::KeyValueStore> openStore(const AppOptions& o) {
     if (!store->openReport().empty() && store->openStatus() != rw::KeyValueStore::OpenStatus::InUse)
         rw::log::warn("{}", store->openReport());
     return store;
-}
-
-/// One line on stderr, its bytes escaped (it may quote a file or the command line), and the status to exit with.
-int refuse(const std::string& message, int status = 2) {
-    std::fprintf(stderr, "roadwright: %s\n", rw::printable(message).c_str());
-    return status;
 }
 
 std::string servicesScenePath(const std::string& contentRoot) { return contentRoot + "/scenes/services.yaml"; }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/refuse.hpp"
 #include "platform/core/frame_driver.hpp"
 #include "platform/device/device.hpp"
 #include "platform/draw2d/draw_list_2d.hpp"
@@ -17,11 +18,6 @@ namespace rw {
 
 namespace {
 constexpr float kStep = 1.f / 60;
-
-int fail(const std::string& message) {
-    std::fprintf(stderr, "roadwright: %s\n", message.c_str());
-    return 2;
-}
 
 // Minimised, nobody sees the game: no frames run, so the level stands where it was (the focus loss that came
 // with minimising has pressed its pause) until the window is back. False when the player quit meanwhile.
@@ -40,7 +36,7 @@ bool sleepWhileMinimised(const VideoOptions& o, Window& window, SdlInputPump& pu
 void runHeadless(Engine& engine, const VideoOptions& o, InputState& input, Overlay2D& overlay,
                  std::function<void(int)> finished) {
     if (!o.screenshotPath.empty())
-        return finished(fail("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen needs no display)"));
+        return finished(app::refuse("--screenshot needs drawing; run without --headless (SDL_VIDEODRIVER=offscreen needs no display)"));
     const float dt = o.fixedDt > 0 ? o.fixedDt : kStep;
     auto frame = [&engine, o, dt, &input, &overlay, i = 0]() mutable {
         input.beginFrame();
@@ -103,7 +99,7 @@ struct WindowLoop {
         if (lastFrame && !o.screenshotPath.empty()) {
             std::string error;
             if (!writePng(o.screenshotPath, width, height, renderer->readPixels(width, height), error)) {
-                code = fail(error);
+                code = app::refuse(error);
                 return false;
             }
         }
@@ -137,14 +133,14 @@ void runVideoLoop(Engine& engine, const VideoOptions& o, VideoServices& services
     auto loop = std::make_shared<WindowLoop>(engine, o, services.input, services.overlay);
     std::string error;
     loop->window = Window::open({o.title, o.width, o.height, o.vsync, true, o.fullscreen, o.appId}, error);
-    if (!loop->window) return finished(fail(error + "; use --headless or SDL_VIDEODRIVER=offscreen"));
+    if (!loop->window) return finished(app::refuse(error + "; use --headless or SDL_VIDEODRIVER=offscreen"));
     if (o.iconSize > 0) loop->window->setIcon(o.iconSize, o.icon);
     loop->pump = SdlInputPump::create(error);
-    if (!loop->pump) return finished(fail(error));
+    if (!loop->pump) return finished(app::refuse(error));
     // The vibration setting shakes the player's pad while the pump is there to reach it.
     if (Device* device = engine.service<Device>()) device->setRumble([pump = loop->pump.get()] { return pump->rumble(); });
     loop->renderer = Renderer::create(error);
-    if (!loop->renderer) return finished(fail(error));
+    if (!loop->renderer) return finished(app::refuse(error));
 
     engine.onRender = [l = loop.get()] { l->renderer->render(l->engine.world(), l->width, l->height, &l->overlay); };
     loop->fixedStep = o.fixedDt > 0 ? o.fixedDt : loop->window->offscreen() ? kStep : 0;

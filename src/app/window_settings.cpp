@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/refuse.hpp"
 #include "app/video_loop.hpp"
 #include "platform/ads/settings_file.hpp"
 
@@ -105,7 +106,7 @@ void useWindowSettings(const std::string& path, bool sizeAsked, rw::VideoOptions
     if (path.empty() || sizeAsked) return;
     std::vector<std::string> reports;
     const WindowSettings loaded = WindowSettings::load(path, reports);
-    for (const std::string& line : reports) std::fprintf(stderr, "roadwright: %s\n", line.c_str());
+    for (const std::string& line : reports) app::refuse(line);
     video.fullscreen = loaded.fullscreen;
     video.width = loaded.width;
     video.height = loaded.height;
@@ -115,7 +116,7 @@ void useWindowSettings(const std::string& path, bool sizeAsked, rw::VideoOptions
                                  left.fullscreen};
         if (now == loaded) return;  // an untouched file keeps the player's own layout and comments
         std::string error;
-        if (!now.save(path, error)) std::fprintf(stderr, "roadwright: %s\n", error.c_str());
+        if (!now.save(path, error)) app::refuse(error);
     };
 }
 
