@@ -63,6 +63,10 @@ add_library(rw_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
 target_link_libraries(rw_test_main PUBLIC rw_options GTest::gtest)
 target_compile_definitions(rw_test_main PRIVATE RW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
+# The game's cache and config folders stay inside the build: tests must not write into the home folder of
+# whoever runs them.
+set(rw_test_home "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/cache;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config")
+
 # rw_test(NAME LABEL SOURCES... [LIBS ...]) — one GoogleTest program, its cases listed when ctest runs.
 function(rw_test name label)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -71,8 +75,5 @@ function(rw_test name label)
   target_compile_definitions(${name} PRIVATE RW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # for the shared tests/support helpers
   target_precompile_headers(${name} REUSE_FROM rw_test_pch)
-  # The game's cache and config folders stay inside the build: tests must not write into the home folder of
-  # whoever runs them.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label} ENVIRONMENT
-    "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/cache;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label} ENVIRONMENT "${rw_test_home}")
 endfunction()
