@@ -100,8 +100,18 @@ Mat4 GameObject::localMatrix() const {
 }
 
 Mat4 GameObject::worldMatrix() const {
-    const GameObject* p = parent();
-    return p ? p->worldMatrix() * localMatrix() : localMatrix();
+    if (m_worldStale) {
+        const GameObject* p = parent();
+        m_worldMatrix = p ? p->worldMatrix() * localMatrix() : localMatrix();
+        m_worldStale = false;
+    }
+    return m_worldMatrix;
+}
+
+void GameObject::markWorldStale() const {
+    m_worldStale = true;
+    for (ObjectRef ref : m_children)
+        if (const GameObject* child = m_world->get(ref); child && !child->m_worldStale) child->markWorldStale();
 }
 
 Vec3 GameObject::position() const {

@@ -87,7 +87,13 @@ public:
 
 private:
     friend class World;
-    void touch() { ++m_transformVersion; }
+    void touch() {
+        ++m_transformVersion;
+        if (!m_worldStale) markWorldStale();
+    }
+    /// Marks this object's cached world matrix and its descendants' out of date. A stale object's descendants
+    /// are always stale too, so the walk stops at the first one already marked.
+    void markWorldStale() const;
     void refreshActiveInHierarchy(bool parentActive);
 
     World* m_world;
@@ -105,6 +111,9 @@ private:
     Quat m_localRotation{1, 0, 0, 0};
     Vec3 m_localScale{1};
     uint64_t m_transformVersion = 1;
+    // The world matrix, kept until this object's or an ancestor's transform changes (or the parent does).
+    mutable Mat4 m_worldMatrix{1};
+    mutable bool m_worldStale = true;
     uint64_t m_serial = 0;  ///< creation order, so name lookups among equals are deterministic
     std::vector<std::unique_ptr<Component>> m_components;
 };
