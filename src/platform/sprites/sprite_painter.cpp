@@ -143,10 +143,15 @@ void SpritePainter::paint(Screen2D& screen) {
             if (auto* c = o.getComponent<SpriteCamera>(); c && c->enabled()) camera = c;
         const Sprite* s = o.getComponent<Sprite>();
         const SpriteLabel* l = o.getComponent<SpriteLabel>();
-        const float z = o.position().z;
-        if (s || l || o.getComponent<SpriteButton>())
-            entries.push_back({s ? s->sortingOrder : l ? l->sortingOrder : 0, z, walk, &o, false});
-        if (auto* j = o.getComponent<Joystick>(); j && j->enabled()) entries.push_back({j->sortingOrder, z, walk, &o, true});
+        const bool drawn = s || l || o.getComponent<SpriteButton>();
+        const Joystick* j = o.getComponent<Joystick>();
+        const bool stick = j && j->enabled();
+        // Most objects of a play scene are 3D ones: only the drawn need their place.
+        if (drawn || stick) {
+            const float z = o.position().z;
+            if (drawn) entries.push_back({s ? s->sortingOrder : l ? l->sortingOrder : 0, z, walk, &o, false});
+            if (stick) entries.push_back({j->sortingOrder, z, walk, &o, true});
+        }
         ++walk;
     });
     if (!camera) return;
