@@ -105,15 +105,31 @@ void Mixer::render(float* stereo, int frames) {
     }
 }
 
+void Mixer::advance(int frames) {
+    MixerCommand c;
+    while (m_commands.pop(c)) apply(c);
+    while (frames > 0) {
+        const int n = std::min(frames, kBlockFrames);
+        for (Voice& v : m_voices)
+            if (runsThisBlock(v) && !moveVoice(v, n)) finish(v);
+        frames -= n;
+    }
+}
+
+bool Mixer::runsThisBlock(Voice& v) {
+    if (v.state == VoiceState::Idle) return false;
+    // Held where it is, not rewound, once it has faded out.
+    if (held(v) && v.fade <= 0) {
+        if (v.stopping) finish(v);
+        return false;
+    }
+    return true;
+}
+
 void Mixer::renderBlock(float* stereo, int frames) {
     std::fill(m_sum.begin(), m_sum.begin() + 2 * frames, 0.f);
     for (Voice& v : m_voices) {
-        if (v.state == VoiceState::Idle) continue;
-        // Held where it is, not rewound, once it has faded out.
-        if (held(v) && v.fade <= 0) {
-            if (v.stopping) finish(v);
-            continue;
-        }
+        if (!runsThisBlock(v)) continue;
         float target[2];
         targetGains(v, target);
         if (target[0] != v.target[0] || target[1] != v.target[1]) {
@@ -181,6 +197,47 @@ bool Mixer::mixVoice(Voice& v, int frames) {
     v.position = pos;
     v.gain[0] = left;
     v.gain[1] = right;
+    v.fade = fade;
+    return alive && !(v.stopping && fade <= 0);
+}
+
+bool Mixer::moveVoice(Voice& v, int frames) {
+    const size_t length = v.clip->samples.size();
+    if (length == 0) return false;
+    // The same steps as mixVoice, in the same order, so the position and the fade come out bit for bit alike.
+    const double step = double(v.params.pitch) * v.clip->sampleRate / m_sampleRate;
+    const double end = double(length);
+    const float fadeStep = held(v) ? -kFadeStep : kFadeStep;
+    double pos = v.position;
+    float fade = v.fade;
+    bool alive = true;
+    if (fade >= 1 && fadeStep > 0) {
+        // Fully faded in and playing on, the common case: the fade stays where it is.
+        for (int i = 0; i < frames; ++i) {
+            if (pos >= end) {
+                if (!v.params.loop) {
+                    alive = false;
+                    break;
+                }
+                pos = std::fmod(pos, end);
+            }
+            pos += step;
+        }
+    } else {
+        for (int i = 0; i < frames; ++i) {
+            if (pos >= end) {
+                if (!v.params.loop) {
+                    alive = false;
+                    break;
+                }
+                pos = std::fmod(pos, end);
+            }
+            fade = std::clamp(fade + fadeStep, 0.f, 1.f);
+            pos += step;
+            if (fade <= 0 && fadeStep < 0) break;
+        }
+    }
+    v.position = pos;
     v.fade = fade;
     return alive && !(v.stopping && fade <= 0);
 }

@@ -66,6 +66,10 @@ public:
 
     /// Audio thread: applies the queued changes, then writes `frames` stereo frames (2 floats each).
     void render(float* stereo, int frames);
+    /// Audio thread of a device that plays nothing: applies the queued changes and moves every voice on by
+    /// `frames` exactly as render() would (the same voices finish on the same call), without mixing a sample.
+    /// The gains it would have heard are not kept, so a mixer is either rendered or advanced, never both.
+    void advance(int frames);
 
 private:
     enum class VoiceState : uint8_t { Idle, Playing, Paused };
@@ -90,6 +94,11 @@ private:
     void finish(Voice& v);
     /// Adds one voice into the stereo mix; false when it is done: a clip without loop ran out, or a stop faded out.
     bool mixVoice(Voice& v, int frames);
+    /// mixVoice without the sound: only where the voice is in its clip, its fade and whether it is done.
+    bool moveVoice(Voice& v, int frames);
+    /// The start of a block, shared by rendering and advancing: false when the voice is skipped for it
+    /// (idle, or held after fading out, which ends a stop).
+    bool runsThisBlock(Voice& v);
 
     int m_sampleRate;
     SpscQueue<MixerCommand, 4096> m_commands;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/mixer.hpp"
@@ -21,10 +20,11 @@ public:
         if (seconds > 0) m_pendingFrames += std::min(seconds, 1.0) * m_sampleRate;
         int frames = int(m_pendingFrames);
         m_pendingFrames -= frames;
-        m_mixer->render(m_scratch.data(), 0);  // takes the queued changes even on a frame too short to mix
+        // Nothing is heard, so nothing is mixed; the voices still move on, in the chunks a device would take.
+        m_mixer->advance(0);  // takes the queued changes even on a frame too short to play
         while (frames > 0) {
             const int n = std::min(frames, kChunk);
-            m_mixer->render(m_scratch.data(), n);
+            m_mixer->advance(n);
             frames -= n;
         }
     }
@@ -34,7 +34,6 @@ private:
     int m_sampleRate;
     Mixer* m_mixer = nullptr;
     double m_pendingFrames = 0;
-    std::array<float, 2 * kChunk> m_scratch{};
 };
 
 }  // namespace
