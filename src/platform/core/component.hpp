@@ -75,6 +75,7 @@ private:
     friend class World;
     friend class GameObject;
     GameObject* m_object = nullptr;
+    const TypeInfo* m_type = nullptr;  ///< type(), kept so look-ups by type make no virtual call
     uint64_t m_id = 0;
     bool m_enabled = true;
     bool m_awoken = false;

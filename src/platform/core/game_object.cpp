@@ -56,6 +56,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
         std::erase(siblings, m_ref);
     }
     m_parent = newParent ? newParent->ref() : ObjectRef{};
+    m_world->m_rootsStale = true;
     if (newParent) newParent->m_children.push_back(m_ref);
     if (keepWorldPose) {
         const Mat4 parentInv = newParent ? glm::inverse(newParent->worldMatrix()) : Mat4(1);
@@ -151,14 +152,16 @@ Component* GameObject::addComponent(const TypeInfo& type) {
     std::unique_ptr<Component> c = type.create();
     Component* raw = c.get();
     raw->m_object = this;
+    raw->m_type = &raw->type();
+    m_typeBits |= typeBit(*raw->m_type);
     m_components.push_back(std::move(c));
     m_world->registerComponent(*raw);
     return raw;
 }
 
-Component* GameObject::getComponent(const TypeInfo& type) const {
+Component* GameObject::componentOfType(const TypeInfo& type) const {
     for (const auto& c : m_components)
-        if (&c->type() == &type && !c->m_pendingDestroy) return c.get();
+        if (c->m_type == &type && !c->m_pendingDestroy) return c.get();
     return nullptr;
 }
 

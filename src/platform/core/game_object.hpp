@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,7 +75,9 @@ public:
     Component* addComponent(const TypeInfo& type);
     template <class T>
     T* addComponent() { return static_cast<T*>(addComponent(T::staticType())); }
-    Component* getComponent(const TypeInfo& type) const;
+    Component* getComponent(const TypeInfo& type) const {
+        return m_typeBits & typeBit(type) ? componentOfType(type) : nullptr;
+    }
     Component* getComponent(const std::string& typeName) const;
     template <class T>
     T* getComponent() const { return static_cast<T*>(getComponent(T::staticType())); }
@@ -95,6 +98,11 @@ private:
     /// are always stale too, so the walk stops at the first one already marked.
     void markWorldStale() const;
     void refreshActiveInHierarchy(bool parentActive);
+    Component* componentOfType(const TypeInfo& type) const;
+    static uint64_t typeBit(const TypeInfo& type) {
+        // Any spread of the types over the 64 bits will do; a shared bit only costs a walk of the components.
+        return uint64_t(1) << ((uint64_t(reinterpret_cast<uintptr_t>(&type)) * 0x9E3779B97F4A7C15ull) >> 58);
+    }
 
     World* m_world;
     ObjectRef m_ref;
@@ -116,6 +124,9 @@ private:
     mutable bool m_worldStale = true;
     uint64_t m_serial = 0;  ///< creation order, so name lookups among equals are deterministic
     std::vector<std::unique_ptr<Component>> m_components;
+    /// One bit per type of component this object has had (types may share a bit): most look-ups are for a type
+    /// an object does not have, and this answers them without a walk of its components.
+    uint64_t m_typeBits = 0;
 };
 
 }  // namespace rw

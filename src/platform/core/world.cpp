@@ -40,6 +40,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     GameObject& o = *s.object;
     o.m_serial = g_nextObjectSerial++;
     ++m_liveCount;
+    m_rootsStale = true;
     if (parent) {
         o.m_parent = parent->ref();
         parent->m_children.push_back(o.ref());
@@ -57,7 +58,8 @@ GameObject* World::get(ObjectRef ref) const {
 }
 
 GameObject* World::firstIn(const Index& index, std::string_view key, bool activeOnly) const {
-    auto it = index.find(std::string(key));
+    m_lookupKey.assign(key);
+    auto it = index.find(m_lookupKey);
     if (it == index.end()) return nullptr;
     GameObject* best = nullptr;
     for (uint32_t slot : it->second) {
@@ -73,7 +75,8 @@ GameObject* World::findWithTag(std::string_view tag) const { return firstIn(m_by
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = m_byTag.find(std::string(tag));
+    m_lookupKey.assign(tag);
+    auto it = m_byTag.find(m_lookupKey);
     if (it == m_byTag.end()) return out;
     for (uint32_t slot : it->second) {
         GameObject* o = m_slots[slot].object.get();
@@ -339,6 +342,7 @@ void World::destroyNow(GameObject& object) {
         ++m_slots[slot].generation;
         m_freeSlots.push_back(slot);
         --m_liveCount;
+        m_rootsStale = true;
     }
 }
 
@@ -358,11 +362,15 @@ void World::flushDestroyed() {
 }
 
 std::vector<GameObject*> World::roots() const {
-    std::vector<GameObject*> out;
-    for (const auto& s : m_slots)
-        if (s.object && s.object->m_parent.isNone()) out.push_back(s.object.get());
-    std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->m_serial < b->m_serial; });
-    return out;
+    if (m_rootsStale) {
+        m_roots.clear();
+        for (const auto& s : m_slots)
+            if (s.object && s.object->m_parent.isNone()) m_roots.push_back(s.object.get());
+        std::sort(m_roots.begin(), m_roots.end(),
+                  [](GameObject* a, GameObject* b) { return a->m_serial < b->m_serial; });
+        m_rootsStale = false;
+    }
+    return m_roots;
 }
 
 void World::unloadScene() {

@@ -101,6 +101,10 @@ private:
     // Name and tag indexes: key -> slots. Sets, so removing one of many objects sharing a tag is O(1).
     using Index = std::unordered_map<std::string, std::unordered_set<uint32_t>>;
     GameObject* firstIn(const Index& index, std::string_view key, bool activeOnly) const;
+    mutable std::string m_lookupKey;  ///< reused for each look-up, so finding by name allocates nothing
+    // The root objects in creation order, rebuilt after a create, a destroy or a change of parent.
+    mutable std::vector<GameObject*> m_roots;
+    mutable bool m_rootsStale = true;
     Index m_byName;
     Index m_byTag;
     std::unordered_map<uint64_t, Component*> m_components;

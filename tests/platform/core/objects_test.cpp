@@ -83,6 +83,63 @@ TEST(Objects, WorldTransformsComposeAndReparentKeepsPose) {
     EXPECT_NEAR(glm::distance(c.position(), Vec3(1, 2, 3)), 0, 1e-5);
 }
 
+Mat4 chainOfLocals(const GameObject& o) {
+    const GameObject* p = o.parent();
+    return p ? chainOfLocals(*p) * o.localMatrix() : o.localMatrix();
+}
+
+// World matrices and the root list are cached: a long mixed run of moves, re-parentings, creations and
+// destructions, with reads in between in every order, must always see what the chain of local transforms says.
+TEST(Objects, CachedWorldMatricesAndRootsFollowEveryChange) {
+    Engine engine;
+    World& w = engine.world();
+    std::vector<ObjectRef> refs;
+    for (int i = 0; i < 8; ++i) refs.push_back(w.create("o" + std::to_string(i), i > 0 ? w.get(refs[size_t(i - 1) / 2]) : nullptr).ref());
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 600; ++step) {
+        std::vector<GameObject*> live;
+        for (ObjectRef r : refs)
+            if (GameObject* o = w.get(r)) live.push_back(o);
+        if (live.empty()) {
+            refs.push_back(w.create("n").ref());
+            continue;
+        }
+        GameObject& o = *live[next(uint32_t(live.size()))];
+        switch (next(7)) {
+            case 0: o.setLocalPosition(Vec3(float(next(9)), float(next(5)) - 2, 1)); break;
+            case 1: o.setLocalEulerAngles(Vec3(float(next(90)), float(next(360)), 0)); break;
+            case 2: o.setLocalScale(Vec3(1 + float(next(3)), 1, 2)); break;
+            case 3: o.setPosition(Vec3(float(next(7)), 3, float(next(4)))); break;
+            case 4: o.setParent(next(3) == 0 ? nullptr : live[next(uint32_t(live.size()))], next(2) == 0); break;
+            case 5:
+                if (live.size() > 4) {
+                    w.destroy(o);
+                    w.flushDestroyed();
+                }
+                break;
+            case 6: refs.push_back(w.create("n", next(2) == 0 ? &o : nullptr).ref()); break;
+        }
+        std::vector<GameObject*> roots;
+        std::vector<GameObject*> byAge;
+        for (ObjectRef r : refs)
+            if (GameObject* x = w.get(r)) {
+                byAge.push_back(x);
+                if (!x->parent()) roots.push_back(x);
+            }
+        ASSERT_EQ(w.roots(), roots) << "step " << step;
+        // Read in a different order each step, so some reads find a parent cached and a child stale.
+        for (size_t k = 0, n = byAge.size(), start = next(uint32_t(n)); k < n; ++k) {
+            const GameObject& x = *byAge[(start + k * 3) % n];
+            if (next(3) == 0) continue;
+            ASSERT_EQ(x.worldMatrix(), chainOfLocals(x)) << "step " << step << ", " << x.name();
+        }
+    }
+}
+
 TEST(Objects, EulerRoundTrip) {
     for (Vec3 e : {Vec3(0, -90, 0), Vec3(10, 20, 30), Vec3(0, 0, 0), Vec3(350, 180, 5)}) {
         const Quat q = quatFromEulerDegrees(e);
