@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/particle_system.hpp"
@@ -12,6 +13,7 @@ namespace rw {
 namespace {
 struct Item {
     const Mesh* mesh;
+    uint32_t meshOrdinal;  ///< which of the frame's meshes, in the order first met: meshes may share a name
     MeshPtr keep;
     uint32_t subMesh;
     const Material* material;
@@ -20,9 +22,11 @@ struct Item {
     InstanceData data;
 };
 
-// Items that can share one instanced draw compare equal; names keep the order the same from run to run.
+// Items that can share one instanced draw compare equal; names keep the order the same from run to run, and
+// the ordinal keeps two meshes of one name apart (one would otherwise be drawn with the other's geometry).
 auto batchKey(const Item& i) {
-    return std::tie(i.mesh->name, i.subMesh, i.material->texture, i.material->unlit, i.material->gloss, i.castShadows);
+    return std::tie(i.mesh->name, i.meshOrdinal, i.subMesh, i.material->texture, i.material->unlit, i.material->gloss,
+                    i.castShadows);
 }
 }  // namespace
 
@@ -40,6 +44,7 @@ void collectScene(const World& world, SceneFrame& out) {
     bool haveLight = false, haveEnv = false;
     std::vector<Item> items;
     std::vector<std::pair<MeshPtr, Mat4>> casters;
+    std::unordered_map<const Mesh*, uint32_t> ordinals;
 
     world.forEachObject([&](const GameObject& o) {
         if (!o.activeInHierarchy()) return;
@@ -52,6 +57,7 @@ void collectScene(const World& world, SceneFrame& out) {
                 if (!mesh) continue;
                 const Mat4 model = o.worldMatrix();
                 if (r.castShadows) casters.emplace_back(mesh, model);
+                const uint32_t ordinal = ordinals.emplace(mesh.get(), uint32_t(ordinals.size())).first->second;
                 for (uint32_t s = 0; s < mesh->subMeshes.size(); ++s) {
                     if (mesh->subMeshes[s].indexCount == 0) continue;
                     const Material& m = r.materialForSlot(s);
@@ -59,7 +65,7 @@ void collectScene(const World& world, SceneFrame& out) {
                     d.model = model;
                     d.color = Vec4(m.color.r, m.color.g, m.color.b, m.color.a);
                     d.uv = Vec4(m.textureOffset.x, m.textureOffset.y, m.textureScale.x, m.textureScale.y);
-                    items.push_back({mesh.get(), mesh, s, &m, r.castShadows, o.layer(), d});
+                    items.push_back({mesh.get(), ordinal, mesh, s, &m, r.castShadows, o.layer(), d});
                 }
             } else if (&t == &Camera::staticType()) {
                 const auto& cam = static_cast<const Camera&>(*c);

@@ -34,6 +34,23 @@ TEST(SceneCollector, ManyCopiesOfAPropDrawInOneBatchPerSubMesh) {
     for (const DrawBatch& b : f.batches) EXPECT_EQ(b.instanceCount, 300u);
 }
 
+TEST(SceneCollector, TwoMeshesOfOneNameKeepTheirOwnGeometry) {
+    Engine engine;
+    World& w = engine.world();
+    const MeshPtr cube = findMesh("cube");
+    ASSERT_TRUE(cube);
+    auto copy = std::make_shared<Mesh>(*cube);
+    copy->vertices.pop_back();  // another shape under the same name, as two generated pieces may have
+    addRenderer(w, "a", "cube", {"white"});
+    addRenderer(w, "b", "cube", {"white"})->setMesh(copy);
+    addRenderer(w, "c", "cube", {"white"});
+    SceneFrame f;
+    collectScene(w, f);
+    ASSERT_EQ(f.batches.size(), 2u) << "one draw per mesh, not per name";
+    for (const DrawBatch& batch : f.batches)
+        EXPECT_EQ(batch.instanceCount, batch.mesh == copy ? 1u : 2u) << "the copy is drawn once, the cube twice";
+}
+
 TEST(SceneCollector, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
     Engine engine;
     World& w = engine.world();
