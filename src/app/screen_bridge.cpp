@@ -23,18 +23,25 @@ rw::NavigationInput navigationOf(const rw::InputState& in) {
     return nav;
 }
 
-/// The first scene camera that draws (lowest depth among enabled cameras that draw some layer).
-const rw::Camera* sceneCamera(const rw::World& world) {
+}  // namespace
+
+const rw::Camera* ScreenBridge::sceneCamera(const rw::World& world) {
+    if (m_world != &world || m_version != world.structureVersion()) {
+        m_cameraObjects.clear();
+        world.forEachObject([&](const rw::GameObject& o) {
+            if (o.activeInHierarchy() && o.getComponent<rw::Camera>()) m_cameraObjects.push_back(o.ref());
+        });
+        m_world = &world;
+        m_version = world.structureVersion();
+    }
+    // The first scene camera that draws (lowest depth among enabled cameras that draw some layer).
     const rw::Camera* best = nullptr;
-    world.forEachObject([&](const rw::GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        const auto* cam = o.getComponent<rw::Camera>();
-        if (cam && cam->enabled() && cam->cullingMask != 0 && (!best || cam->depth < best->depth)) best = cam;
-    });
+    for (rw::ObjectRef ref : m_cameraObjects) {
+        const auto* cam = world.get(ref)->getComponent<rw::Camera>();
+        if (cam->enabled() && cam->cullingMask != 0 && (!best || cam->depth < best->depth)) best = cam;
+    }
     return best;
 }
-
-}  // namespace
 
 void ScreenBridge::feed(rw::Engine& engine, rw::InputState& input) {
     const rw::Vec2 size(float(input.screenWidth), float(input.screenHeight));

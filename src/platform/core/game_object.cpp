@@ -57,6 +57,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     }
     m_parent = newParent ? newParent->ref() : ObjectRef{};
     m_world->m_rootsStale = true;
+    ++m_world->m_structureVersion;
     if (newParent) newParent->m_children.push_back(m_ref);
     if (keepWorldPose) {
         const Mat4 parentInv = newParent ? glm::inverse(newParent->worldMatrix()) : Mat4(1);

@@ -41,6 +41,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     o.m_serial = g_nextObjectSerial++;
     ++m_liveCount;
     m_rootsStale = true;
+    ++m_structureVersion;
     if (parent) {
         o.m_parent = parent->ref();
         parent->m_children.push_back(o.ref());
@@ -104,6 +105,7 @@ void World::unindexTag(GameObject& o) {
 }
 
 void World::registerComponent(Component& c) {
+    ++m_structureVersion;
     c.m_id = g_nextComponentId++;
     liveRegistry()[c.m_id] = &c;
     m_components[c.m_id] = &c;
@@ -152,6 +154,7 @@ void World::endBatch() {
 }
 
 void World::activationChanged(GameObject& object, bool nowActive) {
+    ++m_structureVersion;
     for (const auto& c : object.m_components) c->m_objectActive = nowActive;
     for (size_t i = 0; i < object.m_components.size(); ++i) {
         Component& c = *object.m_components[i];
@@ -256,6 +259,7 @@ void World::dispatchContact(ObjectRef target, ContactKind kind, const Contact& c
 
 void World::destroy(GameObject& object) {
     if (object.m_pendingDestroy) return;
+    ++m_structureVersion;
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) {
@@ -267,6 +271,7 @@ void World::destroy(GameObject& object) {
 
 void World::destroy(Component& component) {
     if (component.m_pendingDestroy) return;
+    ++m_structureVersion;
     component.m_pendingDestroy = true;
     m_pendingComponents.push_back(component.m_id);
 }
@@ -289,6 +294,7 @@ void World::collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 }
 
 void World::removeComponentNow(Component& c) {
+    ++m_structureVersion;
     const uint64_t id = c.m_id;
     if (c.m_enabledCalled) {
         c.m_enabledCalled = false;
@@ -308,6 +314,7 @@ void World::removeComponentNow(Component& c) {
 }
 
 void World::destroyNow(GameObject& object) {
+    ++m_structureVersion;
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) {

@@ -57,6 +57,10 @@ public:
             if (slot.object) fn(*slot.object);
     }
     std::vector<GameObject*> roots() const;
+    /// Changes whenever a walk of the active tree could meet other objects or components: an object made,
+    /// destroyed or marked for it, re-parented or (de)activated, a component added, removed or marked. Walks
+    /// that look only at which objects and components there are may keep their findings while it stays put.
+    uint64_t structureVersion() const { return m_structureVersion; }
 
     /// Calls the contact callback on every component of the object, enabled or not, while it is active.
     void dispatchContact(ObjectRef target, ContactKind kind, const Contact& contact);
@@ -105,6 +109,7 @@ private:
     // The root objects in creation order, rebuilt after a create, a destroy or a change of parent.
     mutable std::vector<GameObject*> m_roots;
     mutable bool m_rootsStale = true;
+    uint64_t m_structureVersion = 1;
     Index m_byName;
     Index m_byTag;
     std::unordered_map<uint64_t, Component*> m_components;

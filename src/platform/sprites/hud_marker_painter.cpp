@@ -21,9 +21,11 @@ void drawCentred(Screen2D& screen, const SpriteLibrary& lib, const std::string& 
 
 void HudMarkerPainter::paint(Screen2D& screen) {
     const SpriteLibrary& lib = screen.sprites();
-    walkActive(screen.engine().world(), [&](GameObject& o) {
-        auto* manager = o.getComponent<HudMarkerManager>();
-        if (!manager || !manager->enabled()) return;
+    const auto& visits =
+        m_walk.visits(screen.engine().world(), [](const GameObject& o) { return o.getComponent<HudMarkerManager>(); });
+    for (const ActiveWalkCache::Visit& v : visits) {
+        auto* manager = v.object->getComponent<HudMarkerManager>();
+        if (!manager->enabled()) continue;
         manager->place(screen.sceneProjection(), screen.screenSize());
         const float size = manager->iconSize * screen.screenSize().y / 720.f;
         for (const MarkerPlacement& p : manager->placements()) {
@@ -34,7 +36,7 @@ void HudMarkerPainter::paint(Screen2D& screen) {
                 drawCentred(screen, lib, manager->pointerSprite + "_" + std::to_string(p.pointer), p.pointerAt,
                             size * 0.6f, m->color);
         }
-    });
+    }
 }
 
 }  // namespace rw

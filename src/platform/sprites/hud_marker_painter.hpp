@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sprites/active_walk.hpp"
 #include "platform/sprites/screen_2d.hpp"
 
 namespace rw {
@@ -7,6 +8,9 @@ namespace rw {
 class HudMarkerPainter : public ScreenPainter {
 public:
     void paint(Screen2D& screen) override;
+
+private:
+    ActiveWalkCache m_walk;
 };
 
 }  // namespace rw

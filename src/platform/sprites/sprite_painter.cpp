@@ -137,8 +137,13 @@ void SpritePainter::paint(Screen2D& screen) {
     World& world = screen.engine().world();
     const SpriteCamera* camera = nullptr;
     std::vector<Entry> entries;
-    size_t walk = 0;
-    walkActive(world, [&](GameObject& o) {
+    const auto& visits = m_walk.visits(world, [](const GameObject& o) {
+        return o.getComponent<SpriteCamera>() || o.getComponent<Sprite>() || o.getComponent<SpriteLabel>() ||
+               o.getComponent<SpriteButton>() || o.getComponent<Joystick>();
+    });
+    for (const ActiveWalkCache::Visit& v : visits) {
+        GameObject& o = *v.object;
+        const size_t walk = v.walk;
         if (!camera)
             if (auto* c = o.getComponent<SpriteCamera>(); c && c->enabled()) camera = c;
         const Sprite* s = o.getComponent<Sprite>();
@@ -152,8 +157,7 @@ void SpritePainter::paint(Screen2D& screen) {
             if (drawn) entries.push_back({s ? s->sortingOrder : l ? l->sortingOrder : 0, z, walk, &o, false});
             if (stick) entries.push_back({j->sortingOrder, z, walk, &o, true});
         }
-        ++walk;
-    });
+    }
     if (!camera) return;
     // Sorting order first, then the farther (larger z) below the nearer, then hierarchy order.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

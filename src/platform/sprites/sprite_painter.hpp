@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sprites/active_walk.hpp"
 #include "platform/sprites/screen_2d.hpp"
 
 namespace rw {
@@ -8,6 +9,9 @@ namespace rw {
 class SpritePainter : public ScreenPainter {
 public:
     void paint(Screen2D& screen) override;
+
+private:
+    ActiveWalkCache m_walk;
 };
 
 }  // namespace rw

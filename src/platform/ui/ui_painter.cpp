@@ -139,11 +139,11 @@ struct RootCanvas {
     size_t walk;
 };
 
-void findCanvases(World& world, GameObject& o, std::vector<RootCanvas>& out) {
+void findCanvases(World& world, GameObject& o, std::vector<ObjectRef>& out) {
     if (!o.activeInHierarchy() || o.pendingDestroy()) return;
-    if (auto* c = o.getComponent<UiCanvas>()) {
-        // A switched-off canvas hides everything under it, nested canvases included.
-        if (c->enabled()) out.push_back({c, out.size()});
+    // A switched-off canvas hides everything under it, nested canvases included.
+    if (o.getComponent<UiCanvas>()) {
+        out.push_back(o.ref());
         return;
     }
     for (ObjectRef child : o.children())
@@ -154,8 +154,15 @@ void findCanvases(World& world, GameObject& o, std::vector<RootCanvas>& out) {
 
 void UiPainter::paint(Screen2D& screen) {
     World& world = screen.engine().world();
+    if (m_world != &world || m_version != world.structureVersion()) {
+        m_canvasObjects.clear();
+        for (GameObject* root : world.roots()) findCanvases(world, *root, m_canvasObjects);
+        m_world = &world;
+        m_version = world.structureVersion();
+    }
     std::vector<RootCanvas> canvases;
-    for (GameObject* root : world.roots()) findCanvases(world, *root, canvases);
+    for (ObjectRef ref : m_canvasObjects)
+        if (UiCanvas* c = world.get(ref)->getComponent<UiCanvas>(); c->enabled()) canvases.push_back({c, canvases.size()});
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const RootCanvas& a, const RootCanvas& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
     for (const RootCanvas& rc : canvases) {

@@ -42,6 +42,44 @@ TEST(SpriteDrawing, OrderIsSortingOrderThenDepthThenHierarchy) {
     EXPECT_EQ(q[3].uvMin, w.uvOf("3"));
 }
 
+// The painter keeps what it found in the tree until the tree changes: every kind of change between two
+// frames must show in the next frame's drawing, and settings changed without touching the tree too.
+TEST(SpriteDrawing, EachFrameDrawsTheTreeAsItIsThen) {
+    World2D w;
+    GameObject& group = w.object("Group");
+    w.sprite("A", "1", {0, 0, 0}).gameObject().setParent(&group);
+    GameObject& b = w.object("B", &group);
+    GameObject& other = w.object("Other");
+    auto uvs = [&] {
+        w.frame();
+        std::vector<Vec2> out;
+        for (const Quad2D& q : w.quads(screen_layers::sprites)) out.push_back(q.uvMin);
+        return out;
+    };
+    using V = std::vector<Vec2>;
+    ASSERT_EQ(uvs(), V{w.uvOf("1")});
+    Sprite* s = b.addComponent<Sprite>();
+    s->collection = "test";
+    s->sprite = "2";
+    EXPECT_EQ(uvs(), (V{w.uvOf("1"), w.uvOf("2")})) << "a component added";
+    s->sortingOrder = -1;
+    EXPECT_EQ(uvs(), (V{w.uvOf("2"), w.uvOf("1")})) << "a setting changed";
+    s->sprite = "3";
+    EXPECT_EQ(uvs(), (V{w.uvOf("3"), w.uvOf("1")})) << "another picture";
+    group.setActive(false);
+    EXPECT_EQ(uvs(), V{}) << "a parent switched off";
+    group.setActive(true);
+    other.setActive(false);
+    b.setParent(&other);
+    EXPECT_EQ(uvs(), V{w.uvOf("1")}) << "moved under a switched-off object";
+    b.setParent(nullptr);
+    w.engine.world().destroy(*s);
+    EXPECT_EQ(uvs(), V{w.uvOf("1")}) << "a component destroyed";
+    w.sprite("C", "box", {0, 0, 0});
+    w.engine.world().destroy(group);
+    EXPECT_EQ(uvs(), V{w.uvOf("box")}) << "an object made and one destroyed";
+}
+
 TEST(SpriteDrawing, CameraMapsTheWorldOntoTheScreenAtAnySize) {
     struct Case {
         Vec2 screen;
