@@ -102,18 +102,18 @@ Mat4 GameObject::localMatrix() const {
 }
 
 Mat4 GameObject::worldMatrix() const {
-    if (m_worldStale) {
+    if (m_stale & kMatrixStale) {
         const GameObject* p = parent();
         m_worldMatrix = p ? p->worldMatrix() * localMatrix() : localMatrix();
-        m_worldStale = false;
+        m_stale &= ~kMatrixStale;
     }
     return m_worldMatrix;
 }
 
 void GameObject::markWorldStale() const {
-    m_worldStale = true;
+    m_stale = kAllStale;
     for (ObjectRef ref : m_children)
-        if (const GameObject* child = m_world->get(ref); child && !child->m_worldStale) child->markWorldStale();
+        if (const GameObject* child = m_world->get(ref); child && child->m_stale != kAllStale) child->markWorldStale();
 }
 
 Vec3 GameObject::position() const {
@@ -122,13 +122,21 @@ Vec3 GameObject::position() const {
 }
 
 Quat GameObject::rotation() const {
-    const GameObject* p = parent();
-    return p ? glm::normalize(p->rotation() * m_localRotation) : m_localRotation;
+    if (m_stale & kRotationStale) {
+        const GameObject* p = parent();
+        m_worldRotation = p ? glm::normalize(p->rotation() * m_localRotation) : m_localRotation;
+        m_stale &= ~kRotationStale;
+    }
+    return m_worldRotation;
 }
 
 Vec3 GameObject::lossyScale() const {
-    const GameObject* p = parent();
-    return p ? p->lossyScale() * m_localScale : m_localScale;
+    if (m_stale & kScaleStale) {
+        const GameObject* p = parent();
+        m_worldScale = p ? p->lossyScale() * m_localScale : m_localScale;
+        m_stale &= ~kScaleStale;
+    }
+    return m_worldScale;
 }
 
 void GameObject::setPosition(Vec3 world) {

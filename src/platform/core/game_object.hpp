@@ -92,10 +92,10 @@ private:
     friend class World;
     void touch() {
         ++m_transformVersion;
-        if (!m_worldStale) markWorldStale();
+        if (m_stale != kAllStale) markWorldStale();
     }
-    /// Marks this object's cached world matrix and its descendants' out of date. A stale object's descendants
-    /// are always stale too, so the walk stops at the first one already marked.
+    /// Marks this object's cached world transform and its descendants' out of date. For each cached value, a
+    /// stale object's descendants are always stale too, so the walk stops at the first one marked for all.
     void markWorldStale() const;
     void refreshActiveInHierarchy(bool parentActive);
     Component* componentOfType(const TypeInfo& type) const;
@@ -119,9 +119,13 @@ private:
     Quat m_localRotation{1, 0, 0, 0};
     Vec3 m_localScale{1};
     uint64_t m_transformVersion = 1;
-    // The world matrix, kept until this object's or an ancestor's transform changes (or the parent does).
+    // The world transform, kept until this object's or an ancestor's transform changes (or the parent does);
+    // each part is filled on first use, from the parent's, by the same products as without a cache.
+    enum : uint8_t { kMatrixStale = 1, kRotationStale = 2, kScaleStale = 4, kAllStale = 7 };
+    mutable uint8_t m_stale = kAllStale;
     mutable Mat4 m_worldMatrix{1};
-    mutable bool m_worldStale = true;
+    mutable Quat m_worldRotation{1, 0, 0, 0};
+    mutable Vec3 m_worldScale{1};
     uint64_t m_serial = 0;  ///< creation order, so name lookups among equals are deterministic
     std::vector<std::unique_ptr<Component>> m_components;
     /// One bit per type of component this object has had (types may share a bit): most look-ups are for a type

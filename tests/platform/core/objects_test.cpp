@@ -87,8 +87,16 @@ Mat4 chainOfLocals(const GameObject& o) {
     const GameObject* p = o.parent();
     return p ? chainOfLocals(*p) * o.localMatrix() : o.localMatrix();
 }
+Quat chainOfRotations(const GameObject& o) {
+    const GameObject* p = o.parent();
+    return p ? glm::normalize(chainOfRotations(*p) * o.localRotation()) : o.localRotation();
+}
+Vec3 chainOfScales(const GameObject& o) {
+    const GameObject* p = o.parent();
+    return p ? chainOfScales(*p) * o.localScale() : o.localScale();
+}
 
-// World matrices and the root list are cached: a long mixed run of moves, re-parentings, creations and
+// World transforms and the root list are cached: a long mixed run of moves, re-parentings, creations and
 // destructions, with reads in between in every order, must always see what the chain of local transforms says.
 TEST(Objects, CachedWorldMatricesAndRootsFollowEveryChange) {
     Engine engine;
@@ -134,8 +142,13 @@ TEST(Objects, CachedWorldMatricesAndRootsFollowEveryChange) {
         // Read in a different order each step, so some reads find a parent cached and a child stale.
         for (size_t k = 0, n = byAge.size(), start = next(uint32_t(n)); k < n; ++k) {
             const GameObject& x = *byAge[(start + k * 3) % n];
-            if (next(3) == 0) continue;
-            ASSERT_EQ(x.worldMatrix(), chainOfLocals(x)) << "step " << step << ", " << x.name();
+            // Each cached part on its own, so one part may be filled while another is stale.
+            switch (next(4)) {
+                case 0: break;
+                case 1: ASSERT_EQ(x.worldMatrix(), chainOfLocals(x)) << "step " << step << ", " << x.name(); break;
+                case 2: ASSERT_EQ(x.rotation(), chainOfRotations(x)) << "step " << step << ", " << x.name(); break;
+                case 3: ASSERT_EQ(x.lossyScale(), chainOfScales(x)) << "step " << step << ", " << x.name(); break;
+            }
         }
     }
 }
