@@ -19,7 +19,21 @@ bool Sprite::setSprite(const std::string& collectionName, const std::string& nam
     return true;
 }
 
-SpriteHandle Sprite::handle() const { return spriteLibraryOf(engine()).find(collection, sprite); }
+SpriteHandle Sprite::handle() const {
+    const SpriteLibrary& lib = spriteLibraryOf(engine());
+    if (m_found && m_foundIn == &lib && m_foundVersion == lib.version() && m_foundSprite == sprite &&
+        m_foundCollection == collection)
+        return m_found;
+    const SpriteHandle h = lib.find(collection, sprite);
+    if (h) {
+        m_found = h;
+        m_foundIn = &lib;
+        m_foundVersion = lib.version();
+        m_foundCollection = collection;
+        m_foundSprite = sprite;
+    }
+    return h;
+}
 
 Vec2 Sprite::baseSize() const {
     if (size.x > 0 && size.y > 0) return size;

@@ -33,6 +33,13 @@ public:
     void worldCorners(Vec2& bottomLeft, Vec2& topRight) const;
 
     static void describe(TypeBuilder<Sprite>& t);
+
+private:
+    // The last handle found and what it was found by; looked up again only when one of those has changed.
+    mutable SpriteHandle m_found;
+    mutable const SpriteLibrary* m_foundIn = nullptr;
+    mutable uint64_t m_foundVersion = 0;
+    mutable std::string m_foundCollection, m_foundSprite;
 };
 
 }  // namespace rw

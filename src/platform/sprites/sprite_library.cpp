@@ -20,6 +20,7 @@ bool splitPath(const std::string& path, std::string& collection, std::string& sp
 }  // namespace
 
 SpriteCollection& SpriteLibrary::add(SpriteCollection collection) {
+    ++m_version;
     for (auto& c : m_collections)
         if (c->name() == collection.name()) {
             *c = std::move(collection);

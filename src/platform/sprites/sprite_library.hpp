@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ public:
 
     /// Adds a collection, replacing one of the same name.
     SpriteCollection& add(SpriteCollection collection);
+    /// Changes whenever a collection is added or replaced (a replaced one may number its sprites otherwise),
+    /// so a handle kept by name can tell it must be found again. Sprites added to a collection keep the
+    /// numbers of those already there.
+    uint64_t version() const { return m_version; }
     const SpriteCollection* collection(const std::string& name) const;
     std::vector<std::string> collectionNames() const;
 
@@ -48,6 +53,7 @@ public:
 private:
     std::vector<std::unique_ptr<SpriteCollection>> m_collections;
     float m_rasterScale = 1;
+    uint64_t m_version = 0;
 };
 
 /// The library the engine's components draw from: the provided service, else the standard one.

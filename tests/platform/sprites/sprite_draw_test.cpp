@@ -78,6 +78,10 @@ TEST(SpriteDrawing, EachFrameDrawsTheTreeAsItIsThen) {
     w.sprite("C", "box", {0, 0, 0});
     w.engine.world().destroy(group);
     EXPECT_EQ(uvs(), V{w.uvOf("box")}) << "an object made and one destroyed";
+    // Sprites keep the picture they found by name; a collection replaced under that name numbers it otherwise.
+    w.library.add(picture("test", {{"wide", {200, 100}}, {"box", {100, 100}}}));
+    EXPECT_EQ(uvs(), V{w.uvOf("box")}) << "the collection replaced";
+    EXPECT_EQ(w.library.collection("test")->find("box"), 1) << "the replacement moved the picture";
 }
 
 TEST(SpriteDrawing, CameraMapsTheWorldOntoTheScreenAtAnySize) {
