@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
                 int(heard.size()), kProminentDb);
     std::printf("levels: mean square in dB full scale, over the second before the start and the stretch's middle\n");
     std::printf("  start    end length | rise 10-90%% fall 90-10%% | hydraulics engine-band mix-before mix-during |"
-                " whine on/before on/after hiss on/before | largest step: rise, fall, second before\n");
+                " whine on/before on/after hiss on/before | largest step: rise, fall, middle, second before\n");
     for (const Stretch& s : heard) {
         // The whine's envelope, 10 ms windows every millisecond, around each edge.
         const int window = kRate / 100, step = kRate / 1000;
@@ -200,16 +200,25 @@ int main(int argc, char** argv) {
             return v;
         }());
         const double dt = double(step) / kRate;
-        // The rise: the first time the envelope reaches 90 % of its steady level, and the last time before that it
-        // was under 10 %; the fall likewise from the last time at 90 %.
+        // What the whine's band holds without the pump, just before and just after: the edges are measured
+        // between that and the steady level.
+        auto floorOver = [&](double from, double to) {
+            std::vector<double> v;
+            for (double t = from; t < to; t += 0.01) v.push_back(envelope(t));
+            return median(v);
+        };
+        const double floorBefore = floorOver(s.from - 0.7, s.from - 0.2), floorAfter = floorOver(s.to + 0.2, s.to + 0.7);
+        auto part = [&](double floor, double share) { return floor + share * (steady - floor); };
+        // The rise: the first time the envelope is 90 % of the way up, and the last time before that it was
+        // under 10 %; the fall likewise from the last time at 90 %.
         double rise90 = s.from - 0.2;
-        while (rise90 < s.from + 0.3 && envelope(rise90) < 0.9 * steady) rise90 += dt;
+        while (rise90 < s.from + 0.3 && envelope(rise90) < part(floorBefore, 0.9)) rise90 += dt;
         double rise10 = rise90;
-        while (rise10 > rise90 - 0.3 && envelope(rise10) >= 0.1 * steady) rise10 -= dt;
+        while (rise10 > rise90 - 0.3 && envelope(rise10) >= part(floorBefore, 0.1)) rise10 -= dt;
         double fall90 = s.to + 0.2;
-        while (fall90 > s.to - 0.3 && envelope(fall90) < 0.9 * steady) fall90 -= dt;
+        while (fall90 > s.to - 0.3 && envelope(fall90) < part(floorAfter, 0.9)) fall90 -= dt;
         double fall10 = fall90;
-        while (fall10 < fall90 + 0.3 && envelope(fall10) >= 0.1 * steady) fall10 += dt;
+        while (fall10 < fall90 + 0.3 && envelope(fall10) >= part(floorAfter, 0.1)) fall10 += dt;
         const double whineDb = db(steady * steady / 2);
         auto whine = [](const Hop& h) { return h.whine; };
         auto hiss = [](const Hop& h) { return h.hiss; };
@@ -218,7 +227,7 @@ int main(int argc, char** argv) {
         const double before0 = s.from - 1.2, before1 = s.from - 0.2, during0 = s.from + 0.2, during1 = s.to - 0.2;
         auto over = [&](double from, double to, auto value) { return db(medianOver(hops, from, to, value)); };
         std::printf("%7.2f%7.2f%6.2fs | %8.1fms %9.1fms | %8.1f %10.1f %10.1f %10.1f | %+9.1f %+8.1f %+14.1f |"
-                    " %.4f %.4f %.4f\n",
+                    " %.4f %.4f %.4f %.4f\n",
                     rise10, fall10, fall10 - rise10, (rise90 - rise10) * 1000, (fall10 - fall90) * 1000,
                     whineDb + clipRmsDb - clipWhineDb, over(before0, before1, engineBand),
                     over(before0, before1, total), over(during0, during1, total),
@@ -226,7 +235,7 @@ int main(int argc, char** argv) {
                     over(during0, during1, whine) - over(s.to + 0.2, s.to + 1.2, whine),
                     over(during0, during1, hiss) - over(before0, before1, hiss),
                     largestStep(stereo, rise10 - 0.02, rise90 + 0.02), largestStep(stereo, fall90 - 0.02, fall10 + 0.02),
-                    largestStep(stereo, before0, before1));
+                    largestStep(stereo, during0, during1), largestStep(stereo, before0, before1));
     }
     return 0;
 }

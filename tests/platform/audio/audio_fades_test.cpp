@@ -219,6 +219,26 @@ TEST_F(Motion, APartIsHeardWhileItTurnsOrSlidesAndFallsSilentOnceItStands) {
     EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(Motion, ASoundUnderWaySettlesWhenTheGameStandsStill) {
+    // A dialog sets the time scale to 0 while the arm is moving: the sound must not loop on over the dialog.
+    AudioSource& s = source("quarter");
+    GameObject& arm = s.gameObject();
+    arm.addComponent<MotionSound>();
+    engine.frame(0.02f);
+    for (int i = 0; i < 5; ++i) {
+        arm.setLocalEulerAngles({float(i), 0, 0});
+        engine.frame(0.02f);
+    }
+    ASSERT_TRUE(s.isPlaying());
+    engine.time().timeScale = 0;
+    for (int i = 0; i < 6; ++i) engine.frame(0.02f);
+    EXPECT_FALSE(s.isPlaying());
+    engine.time().timeScale = 1;
+    arm.setLocalEulerAngles({10, 0, 0});  // moving again once the game goes on
+    engine.frame(0.02f);
+    EXPECT_TRUE(s.isPlaying());
+}
+
 TEST(MixAheadTest, ASlowMainFrameLeavesNoGapAndARunDryIsCounted) {
     constexpr int kBuffer = 512;
     AudioClip clip{"hum", kRate, std::vector<float>(kRate, 0.5f)};
