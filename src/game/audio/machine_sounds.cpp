@@ -22,7 +22,7 @@ Voice voiceFor(std::string_view part) {
     return {game_sounds::HydraulicArm, 0.5f};
 }
 
-/// Placed in the world like the machines' engines: full level at the distance the chase camera keeps.
+/// Placed in the world on the part: full level within 12 m, fading out to 120 m.
 void place(rw::AudioSource& source, const Voice& voice) {
     source.setClip(voice.clip);
     source.setVolume(voice.volume);

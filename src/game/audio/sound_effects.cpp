@@ -115,8 +115,8 @@ rw::AudioClip engineHum() {
 
 rw::AudioClip hydraulicArm() {
     // A gear pump under load: a whine with two harmonics, far above the engine's throb and the drill's buzz,
-    // wavering as the flow changes, over the hiss of oil forced through the valve (3-7 kHz, where the drill is
-    // tamed and the music has only its hats). Whole cycles of each in the second, so the loop has no seam.
+    // wavering as the flow changes, over the hiss of oil forced through the valve (3-7 kHz, above the drill's
+    // tamed grind). Whole cycles of each in the second, so the loop has no seam.
     ClipBuffer b(kRate, 1.0, true);
     addTone(b, 0, 1.0, kHydraulicWhineHz, 0.6f, {{1, 1, 0}, {2, 0.35f, 0}, {3, 0.12f, 0}}, {0, 0});
     loopNoise(b, 1.0, 0.45f, 3000, 7000, 23);
