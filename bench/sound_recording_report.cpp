@@ -18,8 +18,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kRate = 48000;
-constexpr int kWindow = 4096;  // spectra: 11.7 Hz bins
-constexpr int kHop = 480;      // 10 ms
+constexpr int kWindow = 4096;        // spectra: 11.7 Hz bins
+constexpr int kHop = 480;            // 10 ms
 constexpr double kProminentDb = 12;  // the whine this far over its neighbouring bins counts as heard
 
 double db(double power) { return 10 * std::log10(std::max(power, 1e-20)); }
@@ -61,7 +61,7 @@ double toneAmplitude(const std::vector<float>& mono, size_t at, int length, doub
 }
 
 struct Hop {
-    double prominence;  // dB of the whine over its neighbourhood
+    double prominence;                  // dB of the whine over its neighbourhood
     double whine, hiss, engine, total;  // power per band
 };
 
@@ -77,7 +77,8 @@ Hop analyse(const std::vector<float>& mono, size_t at, double whineHz) {
     if (hann.empty())
         for (int i = 0; i < kWindow; ++i) hann.push_back(0.5 - 0.5 * std::cos(2 * kPi * i / (kWindow - 1)));
     std::vector<std::complex<double>> a(kWindow);
-    for (int i = 0; i < kWindow; ++i) a[size_t(i)] = at + size_t(i) < mono.size() ? mono[at + size_t(i)] * hann[size_t(i)] : 0.0;
+    for (int i = 0; i < kWindow; ++i)
+        a[size_t(i)] = at + size_t(i) < mono.size() ? mono[at + size_t(i)] * hann[size_t(i)] : 0.0;
     fft(a);
     std::vector<double> spectrum(kWindow / 2);
     // Scaled so a full-scale sine's bins sum to about 0.5 (its mean square).
@@ -120,7 +121,8 @@ double largestStep(const std::vector<float>& stereo, double from, double to) {
     const long first = std::max(1L, long(from * kRate)), last = std::min(long(stereo.size() / 2), long(to * kRate));
     for (long i = first; i < last; ++i)
         for (int ch = 0; ch < 2; ++ch)
-            largest = std::max(largest, double(std::fabs(stereo[size_t(2 * i + ch)] - stereo[size_t(2 * (i - 1) + ch)])));
+            largest =
+                std::max(largest, double(std::fabs(stereo[size_t(2 * i + ch)] - stereo[size_t(2 * (i - 1) + ch)])));
     return largest;
 }
 
@@ -186,8 +188,9 @@ int main(int argc, char** argv) {
     std::printf("%d stretches with the whine and its octave %.0f dB or more over their neighbouring bins\n",
                 int(heard.size()), kProminentDb);
     std::printf("levels: mean square in dB full scale, over the second before the start and the stretch's middle\n");
-    std::printf("  start    end length | rise 10-90%% fall 90-10%% | hydraulics engine-band mix-before mix-during |"
-                " whine on/before on/after hiss on/before | largest step: rise, fall, middle, second before\n");
+    std::printf(
+        "  start    end length | rise 10-90%% fall 90-10%% | hydraulics engine-band mix-before mix-during |"
+        " whine on/before on/after hiss on/before | largest step: rise, fall, middle, second before\n");
     for (const Stretch& s : heard) {
         // The whine's envelope, 10 ms windows every millisecond, around each edge.
         const int window = kRate / 100, step = kRate / 1000;
@@ -207,7 +210,8 @@ int main(int argc, char** argv) {
             for (double t = from; t < to; t += 0.01) v.push_back(envelope(t));
             return median(v);
         };
-        const double floorBefore = floorOver(s.from - 0.7, s.from - 0.2), floorAfter = floorOver(s.to + 0.2, s.to + 0.7);
+        const double floorBefore = floorOver(s.from - 0.7, s.from - 0.2),
+                     floorAfter = floorOver(s.to + 0.2, s.to + 0.7);
         auto part = [&](double floor, double share) { return floor + share * (steady - floor); };
         // The rise: the first time the envelope is 90 % of the way up, and the last time before that it was
         // under 10 %; the fall likewise from the last time at 90 %.
@@ -226,16 +230,21 @@ int main(int argc, char** argv) {
         auto total = [](const Hop& h) { return h.total; };
         const double before0 = s.from - 1.2, before1 = s.from - 0.2, during0 = s.from + 0.2, during1 = s.to - 0.2;
         auto over = [&](double from, double to, auto value) { return db(medianOver(hops, from, to, value)); };
-        std::printf("%7.2f%7.2f%6.2fs | %8.1fms %9.1fms | %8.1f %10.1f %10.1f %10.1f | %+9.1f %+8.1f %+14.1f |"
-                    " %.4f %.4f %.4f %.4f\n",
-                    rise10, fall10, fall10 - rise10, (rise90 - rise10) * 1000, (fall10 - fall90) * 1000,
-                    whineDb + clipRmsDb - clipWhineDb, over(before0, before1, engineBand),
-                    over(before0, before1, total), over(during0, during1, total),
-                    over(during0, during1, whine) - over(before0, before1, whine),
-                    over(during0, during1, whine) - over(s.to + 0.2, s.to + 1.2, whine),
-                    over(during0, during1, hiss) - over(before0, before1, hiss),
-                    largestStep(stereo, rise10 - 0.02, rise90 + 0.02), largestStep(stereo, fall90 - 0.02, fall10 + 0.02),
-                    largestStep(stereo, during0, during1), largestStep(stereo, before0, before1));
+        if (during1 - during0 < 0.1) {
+            std::printf("%7.2f%7.2f%6.2fs | %8.1fms %9.1fms | too short for levels of its own\n", rise10, fall10,
+                        fall10 - rise10, (rise90 - rise10) * 1000, (fall10 - fall90) * 1000);
+            continue;
+        }
+        std::printf(
+            "%7.2f%7.2f%6.2fs | %8.1fms %9.1fms | %8.1f %10.1f %10.1f %10.1f | %+9.1f %+8.1f %+14.1f |"
+            " %.4f %.4f %.4f %.4f\n",
+            rise10, fall10, fall10 - rise10, (rise90 - rise10) * 1000, (fall10 - fall90) * 1000,
+            whineDb + clipRmsDb - clipWhineDb, over(before0, before1, engineBand), over(before0, before1, total),
+            over(during0, during1, total), over(during0, during1, whine) - over(before0, before1, whine),
+            over(during0, during1, whine) - over(s.to + 0.2, s.to + 1.2, whine),
+            over(during0, during1, hiss) - over(before0, before1, hiss),
+            largestStep(stereo, rise10 - 0.02, rise90 + 0.02), largestStep(stereo, fall90 - 0.02, fall10 + 0.02),
+            largestStep(stereo, during0, during1), largestStep(stereo, before0, before1));
     }
     return 0;
 }

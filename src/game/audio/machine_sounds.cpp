@@ -18,8 +18,8 @@ Voice voiceFor(std::string_view part) {
     if (part == "cutt") return {game_sounds::Cutting, 0.5f};
     if (part == "Mixer") return {game_sounds::MixerDrum, 0.4f};
     if (part.substr(0, 4) == "Sand") return {game_sounds::ConcretePour, 0.5f};
-    // Over the idling engine, its whine a few decibels under the whole mix.
-    return {game_sounds::HydraulicArm, 0.5f};
+    // A working pump a few decibels over the idling engine and under the music.
+    return {game_sounds::HydraulicArm, 0.65f};
 }
 
 /// Placed in the world on the part: full level within 12 m, fading out to 120 m.

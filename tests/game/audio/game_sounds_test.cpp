@@ -99,8 +99,10 @@ TEST_F(GameSounds, TheDrillSitsUnderTheMusicWithoutHiss) {
         const char* clip;
         double above4kHz;
     };
-    const Limit limits[] = {{game_sounds::Cutting, 0.06},      {game_sounds::MixerDrum, 0.06},
-                            {game_sounds::ConcretePour, 0.06}, {game_sounds::EngineHum, 0.06},
+    const Limit limits[] = {{game_sounds::Cutting, 0.06},
+                            {game_sounds::MixerDrum, 0.06},
+                            {game_sounds::ConcretePour, 0.06},
+                            {game_sounds::EngineHum, 0.06},
                             {game_sounds::HydraulicArm, 0.15}};
     for (const Limit& l : limits) EXPECT_LT(levelOf(*library->find(l.clip)).aboveCutoff, l.above4kHz) << l.clip;
 }

@@ -24,7 +24,8 @@ struct Ears {
 
 TEST(SoundAnchor, TheSourceIsHeardFromItsAnchorAndCentredWithoutOne) {
     rw::Engine engine;
-    auto& audio = engine.addSystem(std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = false, .sampleRate = kRate}));
+    auto& audio =
+        engine.addSystem(std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = false, .sampleRate = kRate}));
     audio.clips().add(rw::AudioClip{"hum", kRate, std::vector<float>(kRate, 0.25f)});
     auto render = [&](int frames) {
         std::vector<float> stereo(size_t(2 * frames));

@@ -101,8 +101,8 @@ TEST(ToggleButtons, TheTipperWorksOnlyInLevelSix) {
 // The load sliding off is heard from the tipper body each time it tips, not when it is levelled again.
 TEST(ToggleButtons, TippingPlaysTheLoadSlidingOffFromTheBody) {
     PlayScene s({6, 1, 1, false, [](PlayScene& p) {
-                     p.engine.addSystem(std::make_unique<rw::AudioSystem>(
-                         rw::AudioSettings{.useDevice = false, .synthesise = false}));
+                     p.engine.addSystem(
+                         std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = false, .synthesise = false}));
                      registerSoundsManager(p.engine);
                  }});
     GameController& gc = s.controller();
