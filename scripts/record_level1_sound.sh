@@ -16,5 +16,6 @@ DISPLAY=$display SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/level1.raw" \
     "$build/src/app/roadwright" --autoplay --from-menu --levels 1 --data-dir "$out/data" --log-level debug \
     >"$out/game.log" 2>&1
 tail -n 1 "$out/game.log"
-grep "underruns" "$out/game.log" | tail -n 1 || echo "no underrun reported"
+underruns=$(grep "underruns" "$out/game.log" | tail -n 1)
+echo "${underruns:-no underrun reported}"
 "$build/bench/sound_recording_report" "$out/level1.raw"
