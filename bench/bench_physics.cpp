@@ -21,7 +21,7 @@
 namespace {
 
 constexpr float kStep = 0.03f;
-constexpr int kSubsteps = 3;
+constexpr int kSubsteps = 2;
 constexpr int kWarmUp = 100;
 
 struct Box {
@@ -244,7 +244,8 @@ struct RawWorld {
     }
 };
 
-// Arguments: the ground's size, and the sub-steps of a 0.03 s step (the game's three; fewer for what they cost).
+// Arguments: the ground's size, and the sub-steps of a 0.03 s step (the game's two; three and one for what a
+// sub-step costs).
 void BM_StepThroughEngineLayer(benchmark::State& state) {
     OurWorld w(float(state.range(0)), int(state.range(1)));
     for (auto _ : state) w.step();
@@ -252,7 +253,7 @@ void BM_StepThroughEngineLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_StepThroughEngineLayer)
     ->Args({120, kSubsteps})
-    ->Args({120, 2})
+    ->Args({120, 3})
     ->Args({120, 1})
     ->Args({1000, kSubsteps})
     ->Unit(benchmark::kMicrosecond);
