@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/found_by_name.hpp"
 #include "platform/core/weak.hpp"
 
 namespace rw {
@@ -191,6 +192,7 @@ private:
     void leaveThroughLoadingScreen(int scene);
 
     bool m_reportedNoDrillBit = false;
+    rw::FoundByName m_drillBit{"drill"};  ///< turned every frame while drilling
     /// The level-end cutscene runs: the level is won, a game over meanwhile changes nothing, and its timer, not
     /// the zone that ended the level, opens the level-complete dialog.
     bool m_cutscenePlaying = false;

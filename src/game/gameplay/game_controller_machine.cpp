@@ -109,7 +109,7 @@ void GameController::update() {
         if (gm.drill) rw::log::debug("aye");
         speed1 = gm.drill ? 1000.f : 0.f;
         // Reported once per scene: a missing bit would otherwise fill the log every frame.
-        rw::GameObject* bit = world().find("drill");
+        rw::GameObject* bit = m_drillBit.in(world());
         if (bit) {
             bit->setLocalRotation(bit->localRotation() *
                                   rw::quatFromEulerDegrees({0, speed1 * engine().time().deltaTime, 0}));

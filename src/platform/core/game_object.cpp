@@ -10,6 +10,7 @@ GameObject::GameObject(World& world, ObjectRef ref, std::string name)
 GameObject::~GameObject() = default;
 
 void GameObject::setName(std::string name) {
+    ++m_world->m_structureVersion;  // look-ups by name may answer otherwise
     m_world->unindexName(*this);
     m_name = std::move(name);
     m_world->indexName(*this);

@@ -57,9 +57,9 @@ public:
             if (slot.object) fn(*slot.object);
     }
     std::vector<GameObject*> roots() const;
-    /// Changes whenever a walk of the active tree could meet other objects or components: an object made,
-    /// destroyed or marked for it, re-parented or (de)activated, a component added, removed or marked. Walks
-    /// that look only at which objects and components there are may keep their findings while it stays put.
+    /// Changes whenever a walk of the active tree or a look-up by name could meet other objects or components:
+    /// an object made, destroyed or marked for it, renamed, re-parented or (de)activated, a component added,
+    /// removed or marked. Walks and look-ups that depend only on those may keep their findings while it stays.
     uint64_t structureVersion() const { return m_structureVersion; }
 
     /// Calls the contact callback on every component of the object, enabled or not, while it is active.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/found_by_name.hpp"
 #include "platform/core/weak.hpp"
 #include "probe.hpp"
 
@@ -25,6 +26,35 @@ TEST(Objects, FindSeesOnlyActiveObjects) {
     rock.setName("Rock2");
     EXPECT_EQ(w.find("Rock"), &other);
     EXPECT_EQ(w.find("Rock2"), &rock);
+}
+
+TEST(Objects, AKeptFindAnswersAsFindDoesAfterEveryChange) {
+    Engine engine;
+    World& w = engine.world();
+    FoundByName bit("drill");
+    auto same = [&](const char* after) { EXPECT_EQ(bit.in(w), w.find("drill")) << after; };
+    same("nothing there");
+    GameObject& first = w.create("drill");
+    same("made");
+    GameObject& holder = w.create("holder");
+    GameObject& second = w.create("drill", &holder);
+    first.setActive(false);
+    EXPECT_EQ(bit.in(w), &second);
+    same("the first switched off");
+    holder.setActive(false);
+    same("the second's parent switched off");
+    first.setActive(true);
+    holder.setActive(true);
+    same("both on again: the earlier made wins");
+    first.setName("bit");
+    same("renamed");
+    second.setParent(nullptr);
+    same("re-parented");
+    w.destroy(second);
+    w.flushDestroyed();
+    same("destroyed");
+    w.create("drill");
+    same("made again");
 }
 
 TEST(Objects, TagsAndPaths) {

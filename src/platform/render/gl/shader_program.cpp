@@ -78,10 +78,10 @@ ShaderProgram::~ShaderProgram() {
 }
 
 GLint ShaderProgram::uniform(const char* name) {
-    auto it = m_uniforms.find(name);
-    if (it != m_uniforms.end()) return it->second;
+    for (const Uniform& u : m_uniforms)
+        if (u.name == name) return u.location;
     const GLint loc = glGetUniformLocation(m_id, name);
-    m_uniforms.emplace(name, loc);
+    m_uniforms.push_back({name, loc});
     return loc;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/render/gl/gl.hpp"
 
@@ -23,7 +23,12 @@ public:
 private:
     ShaderProgram() = default;
     GLuint m_id = 0;
-    std::unordered_map<std::string, GLint> m_uniforms;
+    struct Uniform {
+        std::string name;
+        GLint location;
+    };
+    /// A program has a dozen at most: a short scan of compares needs no key string made and hashed per call.
+    std::vector<Uniform> m_uniforms;
 };
 
 /// A program compiled the first time a frame needs it, so a scene pays only for the programs it draws with
