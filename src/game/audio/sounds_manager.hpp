@@ -109,6 +109,6 @@ private:
     double m_lastLevelWrite = -1;  ///< real time of the last slider value written, in seconds
 };
 
-/// Makes SoundsManager known to scene files, adds the hook that tells it of scene loads, and gives the engine's
-/// audio system (add it first) the game's mixer groups and sound recipes.
+/// Makes SoundsManager and SoundAnchor known to scene files, adds the hook that tells the manager of scene loads,
+/// and gives the engine's audio system (add it first) the game's mixer groups and sound recipes.
 void registerSoundsManager(rw::Engine& engine);
