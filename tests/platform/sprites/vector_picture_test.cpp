@@ -7,6 +7,7 @@
 #include "platform/sprites/sprite_collection.hpp"
 #include "platform/sprites/sprite_library.hpp"
 #include "platform/sprites/vector_picture.hpp"
+#include "support/game_art.hpp"
 
 namespace rw {
 namespace {

@@ -1,16 +1,9 @@
 #pragma once
-// Every model generator; model_library.cpp lists them by name.
+// The stock model generators (a worker, scenery and road props, terrain); model_library.cpp lists them by name.
 #include "platform/render/model.hpp"
 
 namespace rw::models {
 
-Model makeDrillTruck();
-Model makeRoadTruck();
-Model makeMixerTruck();
-Model makeSuv();
-Model makeHatchback();
-Model makeExcavator();
-Model makeCrane();
 Model makeWorker();
 Model makeRock(const char* name, Vec3 radii, uint32_t seed);
 Model makeRoadPiece();
