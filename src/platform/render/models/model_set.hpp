@@ -14,5 +14,8 @@ Model makeTree();
 Model makePine();
 Model makeArrow(const char* name, bool pointDown);
 Model makeTerrain();
+/// The terrain's ground at (x, z) of its own, in metres over its origin: flat in the middle, hills towards the edges
+/// (300 m square); what stands on it is placed by it.
+float terrainHeight(float x, float z);
 
 }  // namespace rw::models
