@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameplay/game_controller.hpp"
 #include "game/missions/active.hpp"
 #include "game/missions/arrow_handler.hpp"
 #include "game/missions/crane_position.hpp"
@@ -79,11 +80,14 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
           {"the four logs in the trailer, which ends the level", [](PlayScene&) { return game::i == 4; }}},
          nullptr, nullptr, 0},
         {3,
-         {{"first slab off at drop zone 1", [=](PlayScene& s) { return gone(s, "B_slab1Collider") && deliveries(s, car) == 1; }},
+         {{"the arm raised at the loading point: the crates on the roof",
+           [](PlayScene& s) { return GameController::down1 && on(s, "Crates"); }},
+          {"first slab off at drop zone 1", [=](PlayScene& s) { return gone(s, "B_slab1Collider") && deliveries(s, car) == 1; }},
           {"last slab off at the check-out", [=](PlayScene& s) { return gone(s, "B_slab3Collider") && deliveries(s, car) == 2; }},
           {"Collider3: the drop area off, the check-out on, stage 2",
            [](PlayScene& s) { return off(s, "Level3") && on(s, "Level31") && s.gm().i == 2; }},
-          {"Collider31: the car held, the check-out off", [=](PlayScene& s) { return frozen(s, car) && off(s, "Level31"); }}},
+          {"Collider31: the car held, the check-out off, the crates counted off it",
+           [=](PlayScene& s) { return frozen(s, car) && off(s, "Level31") && game1::i == 8; }}},
          "CameraLevel2", "Passengers", 4},
         {4,
          {{"the first target's crates off", [=](PlayScene& s) { return s.object(road).getComponent<level1>()->i == 1; }},
@@ -92,7 +96,9 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
          "CameraLevel1", "PumpTruck2", 6},
         {5,
          {{"the skip on the drum", [](PlayScene& s) { return s.object("Skip").parent() != nullptr && s.object("Skip").parent()->name() == "lock"; }},
-          {"Collider5: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, mixer) && off(s, "Level5"); }}},
+          {"the arm raised under the gantry", [](PlayScene&) { return GameController::down1; }},
+          {"Collider5: the truck held, the level's group off, the bags counted into the crew's hopper",
+           [=](PlayScene& s) { return frozen(s, mixer) && off(s, "Level5") && game2::i == 13; }}},
          "CameraLevel7", "MilkTanker2", 4},
         {6,
          {{"the first pour", [](PlayScene& s) { return gone(s, "ddddd"); }},
