@@ -121,9 +121,11 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
           {"Collider7: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, road) && off(s, "Level7"); }}},
          "CameraLevel5", "MilkTanker2", 4},
         {8,
-         {{"the first slab down", [=](PlayScene& s) { return gone(s, "B_slab1Collider1") && deliveries(s, "lock1") == 1; }},
+         {{"the arm raised at the loading point: the kerbs on", [](PlayScene& s) { return GameController::down1 && on(s, "Kerbs"); }},
+          {"the first slab down", [=](PlayScene& s) { return gone(s, "B_slab1Collider1") && deliveries(s, "lock1") == 1; }},
           {"the last slab down", [=](PlayScene& s) { return gone(s, "B_slab2Collider") && deliveries(s, "lock1") == 2; }},
-          {"Collider8: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, road) && off(s, "Level8"); }}},
+          {"Collider8: the truck held, the level's group off, the sixteen kerbs counted in the same step",
+           [=](PlayScene& s) { return frozen(s, road) && off(s, "Level8") && game4::i == 16; }}},
          nullptr, nullptr, 0},
     };
     for (const Case& c : cases) {
