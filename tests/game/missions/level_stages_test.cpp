@@ -102,7 +102,7 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
          "CameraLevel7", "MilkTanker2", 4,
          {{"the crew's hopper counts the thirteen bags", [](PlayScene&) { return game2::i == 13; }}}},
         {6,
-         {{"the arm raised at the loading point: the sacks on the cab", [](PlayScene& s) { return GameController::down1 && on(s, "Sacks"); }},
+         {{"the arm raised at the loading point: the sacks on the drum", [](PlayScene& s) { return GameController::down1 && on(s, "Sacks"); }},
           {"the first pour", [](PlayScene& s) { return gone(s, "ddddd"); }},
           {"the first pallet unloaded", [](PlayScene& s) { return on(s, "Unloaded1"); }},
           {"the second pour", [](PlayScene& s) { return gone(s, "ddddd (1)"); }},
