@@ -14,6 +14,8 @@
 #include "game/missions/level.hpp"
 #include "game/missions/level1.hpp"
 #include "game/missions/load_count_zone.hpp"
+#include "game/missions/truckdown.hpp"
+#include "platform/physics/box_collider.hpp"
 #include "platform/content/content_root.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/vehicle/chase_camera.hpp"
@@ -106,10 +108,20 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
           {"the first pour", [](PlayScene& s) { return gone(s, "ddddd"); }},
           {"the first pallet unloaded", [](PlayScene& s) { return on(s, "Unloaded1"); }},
           {"the second pour", [](PlayScene& s) { return gone(s, "ddddd (1)"); }},
-          {"the second pallet unloaded", [](PlayScene& s) { return on(s, "Unloaded2"); }},
-          {"Collider6: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, mixer) && off(s, "Level6"); }}},
+          {"the unloading point offers the tipper", [](PlayScene& s) {
+               return s.object("TipZone").getComponent<truckdown>()->chek4 && s.rendered("dumb") && s.buttonEnabled("dumb");
+           }},
+          {"the tip: the chute's load falls", [](PlayScene& s) {
+               const auto* body = s.object("rock99").getComponent<rw::Rigidbody>();
+               return body && !body->kinematic();
+           }},
+          {"the second pallet unloaded by the falling load", [](PlayScene& s) { return on(s, "Unloaded2"); }},
+          {"Collider6, met by the tipped chute: the truck held, the level's group off",
+           [=](PlayScene& s) { return frozen(s, mixer) && off(s, "Level6"); }}},
          "CameraLevel2", nullptr, 4,
-         {{"the pile's last stage takes the thirteen sacks off", [](PlayScene& s) { return on(s, "Unloaded3") && game3::i == 13; }}}},
+         {{"the unloading point's buffer folds away 1 s after the tip",
+           [](PlayScene& s) { return !s.object("tech").getComponent<rw::BoxCollider>()->enabled(); }},
+          {"the pile's last stage takes the thirteen sacks off", [](PlayScene& s) { return on(s, "Unloaded3") && game3::i == 13; }}}},
         {7,
          {{"the first wall up", [=](PlayScene& s) { return gone(s, "sidewallcollider1") && deliveries(s, "lock1") == 1; }},
           {"the last wall up", [=](PlayScene& s) { return gone(s, "sidewallcollider3") && deliveries(s, "lock1") == 2; }},
