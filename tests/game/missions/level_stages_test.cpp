@@ -99,7 +99,7 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
          "CameraLevel1", "PumpTruck2", 6},
         {5,
          {{"the skip on the drum", [](PlayScene& s) { return s.object("Skip").parent() != nullptr && s.object("Skip").parent()->name() == "lock"; }},
-          {"the arm raised under the gantry", [](PlayScene&) { return GameController::down1; }},
+          {"the arm raised under the gantry: the bags in the skip", [](PlayScene& s) { return GameController::down1 && on(s, "Bags"); }},
           {"Collider5: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, mixer) && off(s, "Level5"); }}},
          "CameraLevel7", "MilkTanker2", 4,
          {{"the crew's hopper counts the thirteen bags", [](PlayScene&) { return game2::i == 13; }}}},
