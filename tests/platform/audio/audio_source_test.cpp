@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "audio_fixture.hpp"
+#include "platform/audio/alsa_library.hpp"
 #include "support/log_capture.hpp"
 
 namespace rw::test {
@@ -39,15 +42,14 @@ TEST_F(Sources, PlayRestartsButContinuesAfterPause) {
     AudioSource& s = source("long ramp");
     s.play();
     render(100);
-    s.play();  // quick repeated clicks each start afresh
-    EXPECT_FLOAT_EQ(render(1)[0], 0.f);
-    render(49);
+    s.play();  // quick repeated clicks each start afresh, the one under way fading out meanwhile
+    EXPECT_NEAR(render(Mixer::kFadeFrames).back(), float(Mixer::kFadeFrames - 1) / 4000, 1e-6f);
     s.pause();
     EXPECT_TRUE(s.isPaused());
     render(Mixer::kFadeFrames);  // fading out as it goes on
     for (float v : render(20)) ASSERT_EQ(v, 0.f);
     s.play();
-    const int heldAt = 50 + Mixer::kFadeFrames;
+    const int heldAt = 2 * Mixer::kFadeFrames;
     EXPECT_NEAR(render(Mixer::kFadeFrames).back(), float(heldAt + Mixer::kFadeFrames - 1) / 4000, 1e-6f)
         << "it fades back in where it was held";
     s.pause();
@@ -153,6 +155,26 @@ TEST(AudioDeviceChoice, DriverThatPlaysNothingFallsBackToSilenceWithOneInfoLine)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("plays silently"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].rfind("info: ", 0), 0u) << lines[0];
+}
+
+TEST(AudioDeviceChoice, AnAlsaOutputThatCannotOpenIsLeftOutOfTheDriversTried) {
+    if (alsaDefaultOutputOpens()) GTEST_SKIP() << "this machine's ALSA output opens";
+    // A player's own choice of drivers stands.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    { AudioSystem audio; }
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), "dummy");
+    unsetenv("SDL_AUDIODRIVER");
+    LogCapture log;
+    {
+        AudioSystem audio;
+        EXPECT_FALSE(audio.audible());
+    }
+    const char* tried = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    ASSERT_NE(tried, nullptr);
+    for (const char* left : {"alsa", "sndio", "dummy", "disk"})  // ALSA and what SDL would never reach after it
+        EXPECT_EQ(("," + std::string(tried) + ",").find("," + std::string(left) + ","), std::string::npos) << tried;
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("plays silently"), std::string::npos) << log.lines()[0];
 }
 
 }  // namespace
