@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/art/game_art.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/camera.hpp"
@@ -59,6 +60,7 @@ void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& b
         state.SkipWithError(error.c_str());
         return;
     }
+    gameart::addGameArt();  // the vehicles
     rw::Engine engine;
     rw::registerRenderComponents(engine.types());
     build(engine.world());

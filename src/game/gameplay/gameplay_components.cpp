@@ -3,6 +3,7 @@
 #include "game/art/game_art.hpp"
 #include "game/gameplay/banner_over_dialogs.hpp"
 
+#include "game/gameplay/close_up_lens.hpp"
 #include "game/gameplay/cutscene_clips.hpp"
 #include "game/gameplay/dialog_captions.hpp"
 #include "game/gameplay/face_camera.hpp"
@@ -20,6 +21,7 @@ void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<GameOverReason>();
     types.add<TimeLeftCaption>();
     types.add<FaceCamera>();
+    types.add<CloseUpLens>();
     types.add<TimeHandler>();
     types.add<PlayerDriver>();
     types.add<SpeedReadout>();

@@ -1,6 +1,6 @@
 #pragma once
 // Meshes by name: the primitives ("cube", "sphere", "cylinder", "plane", "quad") and every part of the
-// generated models ("drill_truck/machine"). Models are generated the first time one of their meshes is asked for.
+// generated models ("worker/torso"). Models are generated the first time one of their meshes is asked for.
 #include <string>
 #include <vector>
 

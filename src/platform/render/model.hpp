@@ -1,6 +1,8 @@
 #pragma once
-// The game's models, generated in code by name: a tree of named parts, each with an optional mesh and the
-// materials of its slots. spawnModel turns one into scene objects with mesh renderers.
+// Models generated in code by name: a tree of named parts, each with an optional mesh and the materials of
+// its slots. The library holds a few stock models (a worker, scenery, road props, terrain); the game adds its
+// own at start-up. spawnModel turns one into scene objects with mesh renderers.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct Model {
     std::vector<std::string> clips;  ///< clip names made for this model (see findClip)
 };
 
+using ModelMaker = std::function<Model()>;
+
+/// Adds or replaces the generator of a model; it runs the first time the model is asked for.
+void addModel(const std::string& name, ModelMaker maker);
 /// The model of that name, generated on first use; null when unknown.
 const Model* findModel(const std::string& name);
 std::vector<std::string> modelNames();

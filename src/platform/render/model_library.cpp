@@ -8,17 +8,8 @@
 namespace rw {
 
 namespace {
-using Maker = Model (*)();
-
-const std::map<std::string, Maker>& makers() {
-    static const std::map<std::string, Maker> table = {
-        {"drill_truck", models::makeDrillTruck},
-        {"road_truck", models::makeRoadTruck},
-        {"mixer_truck", models::makeMixerTruck},
-        {"suv", models::makeSuv},
-        {"hatchback", models::makeHatchback},
-        {"excavator", models::makeExcavator},
-        {"crane", models::makeCrane},
+std::map<std::string, ModelMaker>& makers() {
+    static std::map<std::string, ModelMaker> table = {
         {"worker", models::makeWorker},
         {"rock", [] { return models::makeRock("rock", {1.0f, 0.7f, 0.85f}, 1); }},
         {"rock_large", [] { return models::makeRock("rock_large", {2.2f, 1.5f, 1.8f}, 2); }},
@@ -76,6 +67,11 @@ const Model* findModel(const std::string& name) {
     const Model* result = model.get();
     cache[name] = std::move(model);
     return result;
+}
+
+void addModel(const std::string& name, ModelMaker maker) {
+    built().erase(name);
+    makers()[name] = std::move(maker);
 }
 
 std::vector<std::string> modelNames() {

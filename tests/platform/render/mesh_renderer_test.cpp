@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/model_instance.hpp"
 #include "platform/render/render_components.hpp"
+#include "support/game_art.hpp"
 
 namespace rw {
 namespace {

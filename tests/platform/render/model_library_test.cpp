@@ -9,6 +9,8 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/model.hpp"
 #include "platform/render/models/model_set.hpp"
+#include "support/game_art.hpp"
+#include "game/art/models/game_models.hpp"
 
 namespace rw {
 namespace {
@@ -191,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, PartMotion,
 
 TEST(ModelLibrary, GenerationIsDeterministic) {
     // two independent generations give the same bits, part by part
-    const Model a = models::makeDrillTruck(), b = models::makeDrillTruck();
+    const Model a = gameart::models::makeDrillTruck(), b = gameart::models::makeDrillTruck();
     std::vector<const ModelPart*> pa{&a.root}, pb{&b.root};
     while (!pa.empty()) {
         const ModelPart* x = pa.back();

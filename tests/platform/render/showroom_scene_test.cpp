@@ -6,6 +6,7 @@
 #include "platform/render/animation.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/render_components.hpp"
+#include "support/game_art.hpp"
 
 namespace rw {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/ui/register_ui_components.hpp"
 #include "platform/ui/ui_painter.hpp"
+#include "support/game_art.hpp"
 
 namespace rw {
 namespace {

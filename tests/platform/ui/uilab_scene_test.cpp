@@ -17,6 +17,7 @@
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_slider.hpp"
 #include "platform/ui/ui_toggle.hpp"
+#include "support/game_art.hpp"
 
 // The lab scene read through the content loader: it passes the scene check, and its widgets answer presses.
 namespace rw {
