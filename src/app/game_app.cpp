@@ -187,7 +187,7 @@ int runGame(const AppOptions& o) {
     if (o.autoplay) {
         std::string error;
         run->autoplay = Autoplay::plan(contentRoot, o.level, o.fromMenu, o.levels, error);
-        if (!run->autoplay) return refuse("--autoplay: " + error, 1);
+        if (!run->autoplay) return refuse("--autoplay: " + error);
     }
     if (o.level > 0) {
         // Straight into the play scene on that level in mission mode, as the level selection would start it.
