@@ -105,7 +105,7 @@ void AudioSource::play() {
         stop();
         return;
     }
-    if (m_voice < 0) m_voice = system->acquireVoice(id(), m_clip);
+    if (m_voice < 0) m_voice = system->acquireVoice(*this, m_clip);
     if (m_voice < 0) return;
     MixerCommand c;
     c.kind = MixerCommand::Kind::Start;
