@@ -4,14 +4,9 @@
 
 namespace gameart {
 
-void addGameArt() {
-    static const bool added = [] {
-        rw::SpriteLibrary& library = rw::SpriteLibrary::standard();
-        library.add(missionArt());
-        library.add(menuArt());
-        return true;
-    }();
-    (void)added;
+void addGameArt(rw::SpriteLibrary& library) {
+    library.add(missionArt());
+    library.add(menuArt());
 }
 
 }  // namespace gameart

@@ -14,7 +14,8 @@ rw::SpriteCollection missionArt();
 /// "menu": the toolkit's menu pieces with the vehicle cards, "card_1" .. "card_4", "card_drill_3", "card_drill_4".
 rw::SpriteCollection menuArt();
 
-/// Puts the game's collections into the standard library, once; later calls do nothing.
-void addGameArt();
+/// Puts the game's collections into a library that holds the toolkit's standard ones. The game registers it
+/// as content of its types, so each engine's library gets it once.
+void addGameArt(rw::SpriteLibrary& library);
 
 }  // namespace gameart

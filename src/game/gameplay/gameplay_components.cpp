@@ -1,6 +1,7 @@
 #include "game/gameplay/gameplay_components.hpp"
 
 #include "game/art/game_art.hpp"
+#include "platform/sprites/sprite_library.hpp"
 #include "game/gameplay/banner_over_dialogs.hpp"
 
 #include "game/gameplay/cutscene_clips.hpp"
@@ -24,6 +25,6 @@ void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<PlayerDriver>();
     types.add<SpeedReadout>();
     types.add<HudKeys>();
-    CutsceneClips::add();
-    gameart::addGameArt();
+    types.addContent<rw::AnimationLibrary>(CutsceneClips::add);
+    types.addContent<rw::SpriteLibrary>(gameart::addGameArt);
 }

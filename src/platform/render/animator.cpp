@@ -21,7 +21,7 @@ std::vector<std::string> Animator::problems() const {
         auto s = AnimatorState::parse(text, error);
         if (!s)
             out.push_back("Animator on '" + gameObject().name() + "': " + error + " (field states)");
-        else if (!findClip(s->clip))
+        else if (!findClip(engine(), s->clip))
             out.push_back("Animator on '" + gameObject().name() + "': unknown clip '" + s->clip + "' (field states)");
     }
     return out;
@@ -37,7 +37,7 @@ void Animator::parseStates() {
     m_states.clear();
     for (const std::string& text : states) {
         std::string error;
-        if (auto s = AnimatorState::parse(text, error); s && findClip(s->clip)) m_states.push_back(*s);
+        if (auto s = AnimatorState::parse(text, error); s && findClip(engine(), s->clip)) m_states.push_back(*s);
     }
     m_parsedFrom = states;
 }
@@ -58,7 +58,7 @@ void Animator::update() {
     const std::string next = chosen ? chosen->clip : std::string();
     if (next != m_current) {
         m_current = next;
-        m_sampler.start(chosen ? findClip(next) : nullptr);
+        m_sampler.start(chosen ? findClip(engine(), next) : nullptr);
     }
     m_sampler.advance(gameObject(), engine().time().deltaTime * speed);
 }

@@ -26,8 +26,10 @@ struct Model {
     std::vector<std::string> clips;  ///< clip names made for this model (see findClip)
 };
 
-/// The model of that name, generated on first use; null when unknown.
-const Model* findModel(const std::string& name);
+/// The engine's model of that name, generated on its first use there (which adds its parts' meshes to the
+/// engine's mesh library); null when unknown.
+const Model* findModel(const Engine& engine, const std::string& name);
+/// Every model that can be generated.
 std::vector<std::string> modelNames();
 
 /// Creates the model's objects under `parent`: the root part becomes an object named `objectName` (the model

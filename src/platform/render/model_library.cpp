@@ -1,6 +1,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/core/engine.hpp"
+#include "platform/render/mesh_library.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/model.hpp"
 #include "platform/render/models/model_set.hpp"
@@ -36,9 +38,14 @@ const std::map<std::string, Maker>& makers() {
     return table;
 }
 
-std::map<std::string, std::unique_ptr<Model>>& built() {
-    static std::map<std::string, std::unique_ptr<Model>> models;
-    return models;
+// The models an engine has generated so far; their meshes are in the engine's mesh library.
+struct EngineModels {
+    std::map<std::string, std::unique_ptr<Model>> built;
+};
+
+void addPartMeshes(MeshLibrary& library, const ModelPart& p) {
+    if (p.mesh) library.add(p.mesh);
+    for (const ModelPart& c : p.children) addPartMeshes(library, c);
 }
 
 GameObject* directChild(const GameObject& parent, const std::string& name) {
@@ -67,12 +74,13 @@ void applyPart(GameObject& object, const ModelPart& p, bool setPose) {
 }
 }  // namespace
 
-const Model* findModel(const std::string& name) {
-    auto& cache = built();
+const Model* findModel(const Engine& engine, const std::string& name) {
+    auto& cache = engine.local<EngineModels>().built;
     if (auto it = cache.find(name); it != cache.end()) return it->second.get();
     auto maker = makers().find(name);
     if (maker == makers().end()) return nullptr;
     auto model = std::make_unique<Model>(maker->second());
+    addPartMeshes(meshLibraryOf(engine), model->root);
     const Model* result = model.get();
     cache[name] = std::move(model);
     return result;
@@ -85,7 +93,7 @@ std::vector<std::string> modelNames() {
 }
 
 bool buildModelInto(GameObject& root, const std::string& name) {
-    const Model* model = findModel(name);
+    const Model* model = findModel(root.world().engine(), name);
     if (!model) return false;
     // one batch, so every part's renderer wakes with its mesh and materials already set
     root.world().beginBatch();
@@ -95,7 +103,7 @@ bool buildModelInto(GameObject& root, const std::string& name) {
 }
 
 GameObject* spawnModel(World& world, const std::string& name, GameObject* parent, const std::string& objectName) {
-    const Model* model = findModel(name);
+    const Model* model = findModel(world.engine(), name);
     if (!model) return nullptr;
     world.beginBatch();
     GameObject& root = world.create(objectName.empty() ? model->name : objectName, parent);

@@ -29,13 +29,13 @@ struct AnimFixture : ::testing::Test {
         swing.name = "test_swing";
         swing.length = 2;
         swing.tracks.push_back({"arm", {}, {{0, {0, 0, 0}}, {2, {0, 90, 0}}}, {}});
-        addClip(swing);
+        addClip(engine, swing);
         AnimationClip once;
         once.name = "test_once";
         once.length = 1;
         once.loop = false;
         once.tracks.push_back({"arm", {{0, {0, 0, 0}}, {1, {0, 4, 0}}}, {}, {}});
-        addClip(once);
+        addClip(engine, once);
         root = &engine.world().create("root");
         arm = &engine.world().create("arm", root);
     }

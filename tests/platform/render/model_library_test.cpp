@@ -106,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.model); });
 
 TEST(ModelLibrary, EveryListedModelExistsAndUnknownNamesGiveNothing) {
-    for (const std::string& name : modelNames()) EXPECT_NE(findModel(name), nullptr) << name;
     Engine engine;
-    EXPECT_EQ(findModel("dril_truck"), nullptr);
+    for (const std::string& name : modelNames()) EXPECT_NE(findModel(engine, name), nullptr) << name;
+    EXPECT_EQ(findModel(engine, "dril_truck"), nullptr);
     EXPECT_EQ(spawnModel(engine.world(), "dril_truck", nullptr), nullptr);
     EXPECT_EQ(engine.world().objectCount(), 0u);
 }
@@ -214,11 +214,12 @@ TEST(ModelLibrary, GenerationIsDeterministic) {
 }
 
 TEST(ModelLibrary, MeshNamesCoverEveryPart) {
-    const std::vector<std::string> names = meshNames();
+    Engine engine;
+    const std::vector<std::string> names = meshNames(engine);
     for (const char* n : {"cube", "sphere", "plane", "quad", "drill_truck/machine", "suv/Car_Body", "terrain/Rectangle001"})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
-    EXPECT_EQ(findMesh("drill_truck/nothing"), nullptr);
-    EXPECT_EQ(findMesh("nothing/at_all"), nullptr);
+    EXPECT_EQ(findMesh(engine, "drill_truck/nothing"), nullptr);
+    EXPECT_EQ(findMesh(engine, "nothing/at_all"), nullptr);
 }
 
 }  // namespace

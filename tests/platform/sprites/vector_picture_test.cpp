@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/core/engine.hpp"
 #include "platform/sprites/sprite_collection.hpp"
 #include "platform/sprites/sprite_library.hpp"
 #include "platform/sprites/vector_picture.hpp"
@@ -98,7 +99,8 @@ TEST(SpriteCollection, AtlasFramesDoNotOverlapAndFollowTheScale) {
 
 // The game adds its level pictures and vehicle cards itself (its own tests check them).
 TEST(StandardArt, HasEverySpriteTheGameNames) {
-    const SpriteLibrary& lib = SpriteLibrary::standard();
+    Engine engine;
+    const SpriteLibrary& lib = spriteLibraryOf(engine);
     std::vector<std::string> wanted = {
         "hud/drill", "hud/cutter", "hud/tipper", "hud/lower", "hud/raise", "hud/swing", "hud/pause", "hud/camera",
         "hud/watch_video", "hud/accelerator", "hud/brake", "hud/steer_left", "hud/steer_right", "hud/wheel",
@@ -113,7 +115,8 @@ TEST(StandardArt, HasEverySpriteTheGameNames) {
 }
 
 TEST(StandardArt, RasterisesToVisiblePixels) {
-    const SpriteCollection& markers = *SpriteLibrary::standard().collection("markers");
+    Engine engine;
+    const SpriteCollection& markers = *spriteLibraryOf(engine).collection("markers");
     const Image2D& img = markers.atlas(1);
     const SpriteFrame pin = markers.frame(markers.find("pin"), 1);
     const int cx = int((pin.uvMin.x + pin.uvMax.x) * 0.5f * float(img.width));
