@@ -3,6 +3,7 @@
 // level-sized scene of about 300 meshes; with draw calls, batches and instances per frame as counters.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -79,7 +80,8 @@ void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& b
 void loadShowroom(rw::World& w) {
     rw::TypeRegistry types;
     rw::registerRenderComponents(types);
-    rw::loadSceneFile(w, types, rw::findContentRoot() + "/scenes/showroom.yaml");
+    if (const auto loaded = rw::loadSceneFile(w, types, rw::findContentRoot() + "/scenes/showroom.yaml"); !loaded)
+        std::fprintf(stderr, "bench_render: %s\n", loaded.error().c_str());
 }
 
 void BM_Showroom(benchmark::State& state) { runFrames(state, loadShowroom); }

@@ -141,12 +141,9 @@ int runGame(const AppOptions& o) {
 
     const std::string contentRoot = rw::findContentRoot();
     rw::log::debug("content folder: {}", contentRoot);
-    std::vector<rw::SceneEntry> buildList;
-    try {
-        buildList = rw::readBuildList(rw::buildListPath(contentRoot));
-    } catch (const rw::ContentError& e) {
-        return refuse(e.what());
-    }
+    auto readList = rw::readBuildList(rw::buildListPath(contentRoot));
+    if (!readList) return refuse(readList.error());
+    std::vector<rw::SceneEntry> buildList = std::move(*readList);
     if (o.menu == "sprite") {
         if (auto error = MenuScenes::useSpriteMenus(buildList)) return refuse(*error);
     }
@@ -206,14 +203,11 @@ int runGame(const AppOptions& o) {
     const rw::SceneEntry* first = firstScene(engine.scenes(), o.level > 0 ? std::string("Gameplay") : o.scene);
     if (!first && !o.scene.empty()) return refuse("--scene: no scene '" + o.scene + "' in the build list");
     if (first) {
-        if (auto error = engine.scenes().loadNow(*first)) return refuse(*error);
+        if (const rw::Status loaded = engine.scenes().loadNow(*first); !loaded) return refuse(loaded.error());
         // The menu starts the run's services itself; any other first scene gets them beside it.
         if (first != &engine.scenes().buildList().front()) {
-            try {
-                rw::loadSceneFile(engine.world(), engine.types(), servicesScenePath(contentRoot));
-            } catch (const rw::ContentError& e) {
-                return refuse(e.what());
-            }
+            const auto runServices = rw::loadSceneFile(engine.world(), engine.types(), servicesScenePath(contentRoot));
+            if (!runServices) return refuse(runServices.error());
         }
     }
 

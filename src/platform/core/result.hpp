@@ -4,6 +4,7 @@
 // interface and no caller has to pass a string to be filled in.
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace rw {
@@ -18,7 +19,11 @@ struct Failure {
 template <class T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : m_value(std::move(value)) {}  // NOLINT: returning the value is the common case
+    /// A value, or anything that converts to one (a derived class's pointer for a base's).
+    template <class U = T, std::enable_if_t<std::is_convertible_v<U&&, T> && !std::is_same_v<std::decay_t<U>, Failure> &&
+                                                !std::is_same_v<std::decay_t<U>, Result>,
+                                            int> = 0>
+    Result(U&& value) : m_value(std::forward<U>(value)) {}  // NOLINT: returning the value is the common case
     Result(Failure failure) : m_error(std::move(failure.message)) {}  // NOLINT
 
     bool ok() const { return m_value.has_value(); }

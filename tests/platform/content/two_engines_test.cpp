@@ -62,7 +62,8 @@ struct Site {
         registerSpriteComponents(types);
         registerUiComponents(types);
         types.add<Witness>();
-        loadSceneFile(engine->world(), types, scene);
+        const auto loaded = loadSceneFile(engine->world(), types, scene);
+        if (!loaded) ADD_FAILURE() << loaded.error();
         engine->frame(0.02f);
     }
     World& world() { return engine->world(); }

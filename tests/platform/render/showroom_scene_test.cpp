@@ -13,7 +13,8 @@ namespace {
 TEST(ShowroomScene, LoadsWithTheFourVehiclesWorking) {
     Engine engine;
     registerRenderComponents(engine.types());
-    ASSERT_NO_THROW(loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/showroom.yaml"));
+    const auto loaded = loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/showroom.yaml");
+    ASSERT_TRUE(loaded) << loaded.error();
     for (int i = 0; i < 30; ++i) engine.frame(1.f / 30);
     World& w = engine.world();
     struct Part {

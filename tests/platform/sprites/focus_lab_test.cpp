@@ -25,7 +25,8 @@ struct Lab {
         screen = &engine.addSystem(std::make_unique<Screen2D>(engine));
         screen->setScreenSize({1280, 720});
         addUiToolkit(*screen);
-        loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/uilab.yaml");
+        const auto loaded = loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/uilab.yaml");
+        if (!loaded) ADD_FAILURE() << loaded.error();
         frame({});
     }
     void frame(ScreenInput in) {

@@ -45,7 +45,8 @@ struct Lab {
         engine.provide(&overlay);
         screen = &engine.addSystem(std::make_unique<Screen2D>(engine));
         addUiToolkit(*screen);
-        loadSceneFile(engine.world(), engine.types(), labPath());
+        const auto loaded = loadSceneFile(engine.world(), engine.types(), labPath());
+        if (!loaded) ADD_FAILURE() << loaded.error();
         // The markers are seen through the lab's own scene camera, as the game sees them.
         const Camera* camera = get("SceneCamera").getComponent<Camera>();
         screen->setSceneProjection({camera->projectionMatrix(1280.f / 720.f) * camera->viewMatrix(), {1280, 720}});
