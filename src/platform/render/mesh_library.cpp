@@ -55,7 +55,7 @@ MeshPtr findMesh(const Engine& engine, const std::string& name) {
 void addMesh(const Engine& engine, MeshPtr mesh) { meshLibraryOf(engine).add(std::move(mesh)); }
 
 std::vector<std::string> meshNames(const Engine& engine) {
-    for (const std::string& model : modelNames()) findModel(engine, model);
+    for (const std::string& model : modelNames(engine)) findModel(engine, model);
     return meshLibraryOf(engine).names();
 }
 

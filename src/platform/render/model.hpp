@@ -1,6 +1,9 @@
 #pragma once
 // The game's models, generated in code by name: a tree of named parts, each with an optional mesh and the
 // materials of its slots. spawnModel turns one into scene objects with mesh renderers.
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +29,30 @@ struct Model {
     std::vector<std::string> clips;  ///< clip names made for this model (see findClip)
 };
 
+using ModelMaker = std::function<Model()>;
+
+/// One engine's models by name: the generators, the stock ones and what its type registry's content recipes
+/// add, and the models generated from them so far.
+class ModelLibrary {
+public:
+    ModelLibrary();  ///< holds the stock generators
+    /// Adds or replaces the generator of a model; it runs the first time the model is asked for.
+    void add(const std::string& name, ModelMaker maker);
+    std::vector<std::string> names() const;
+
+private:
+    friend const Model* findModel(const Engine& engine, const std::string& name);
+    std::map<std::string, ModelMaker> m_makers;
+    std::map<std::string, std::unique_ptr<Model>> m_built;
+};
+
+/// The engine's own library, with its type registry's recipes run.
+ModelLibrary& modelLibraryOf(const Engine& engine);
 /// The engine's model of that name, generated on its first use there (which adds its parts' meshes to the
 /// engine's mesh library); null when unknown.
 const Model* findModel(const Engine& engine, const std::string& name);
-/// Every model that can be generated.
-std::vector<std::string> modelNames();
+/// Every model the engine can generate.
+std::vector<std::string> modelNames(const Engine& engine);
 
 /// Creates the model's objects under `parent`: the root part becomes an object named `objectName` (the model
 /// name when empty). Children that already exist under the same path are reused (their components are kept,

@@ -9,11 +9,8 @@
 
 namespace rw {
 
-namespace {
-using Maker = Model (*)();
-
-const std::map<std::string, Maker>& makers() {
-    static const std::map<std::string, Maker> table = {
+ModelLibrary::ModelLibrary() {
+    m_makers = {
         {"drill_truck", models::makeDrillTruck},
         {"road_truck", models::makeRoadTruck},
         {"mixer_truck", models::makeMixerTruck},
@@ -35,12 +32,24 @@ const std::map<std::string, Maker>& makers() {
         {"arrow_down", [] { return models::makeArrow("arrow_down", true); }},
         {"terrain", models::makeTerrain},
     };
-    return table;
 }
 
-// The models an engine has generated so far; their meshes are in the engine's mesh library.
+void ModelLibrary::add(const std::string& name, ModelMaker maker) {
+    m_built.erase(name);
+    m_makers[name] = std::move(maker);
+}
+
+std::vector<std::string> ModelLibrary::names() const {
+    std::vector<std::string> names;
+    for (const auto& [n, maker] : m_makers) names.push_back(n);
+    return names;
+}
+
+namespace {
+
 struct EngineModels {
-    std::map<std::string, std::unique_ptr<Model>> built;
+    ModelLibrary library;
+    size_t recipesRun = 0;
 };
 
 void addPartMeshes(MeshLibrary& library, const ModelPart& p) {
@@ -74,23 +83,25 @@ void applyPart(GameObject& object, const ModelPart& p, bool setPose) {
 }
 }  // namespace
 
+ModelLibrary& modelLibraryOf(const Engine& engine) {
+    EngineModels& own = engine.local<EngineModels>();
+    engine.types().fillLibrary(own.library, own.recipesRun);
+    return own.library;
+}
+
 const Model* findModel(const Engine& engine, const std::string& name) {
-    auto& cache = engine.local<EngineModels>().built;
-    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
-    auto maker = makers().find(name);
-    if (maker == makers().end()) return nullptr;
+    ModelLibrary& library = modelLibraryOf(engine);
+    if (auto it = library.m_built.find(name); it != library.m_built.end()) return it->second.get();
+    auto maker = library.m_makers.find(name);
+    if (maker == library.m_makers.end()) return nullptr;
     auto model = std::make_unique<Model>(maker->second());
     addPartMeshes(meshLibraryOf(engine), model->root);
     const Model* result = model.get();
-    cache[name] = std::move(model);
+    library.m_built[name] = std::move(model);
     return result;
 }
 
-std::vector<std::string> modelNames() {
-    std::vector<std::string> names;
-    for (const auto& [n, fn] : makers()) names.push_back(n);
-    return names;
-}
+std::vector<std::string> modelNames(const Engine& engine) { return modelLibraryOf(engine).names(); }
 
 bool buildModelInto(GameObject& root, const std::string& name) {
     const Model* model = findModel(root.world().engine(), name);

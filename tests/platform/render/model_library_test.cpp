@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModelLibrary, EveryListedModelExistsAndUnknownNamesGiveNothing) {
     Engine engine;
-    for (const std::string& name : modelNames()) EXPECT_NE(findModel(engine, name), nullptr) << name;
+    for (const std::string& name : modelNames(engine)) EXPECT_NE(findModel(engine, name), nullptr) << name;
     EXPECT_EQ(findModel(engine, "dril_truck"), nullptr);
     EXPECT_EQ(spawnModel(engine.world(), "dril_truck", nullptr), nullptr);
     EXPECT_EQ(engine.world().objectCount(), 0u);
