@@ -118,8 +118,8 @@ void Run::finish(int loopCode) {
         return;
     }
     if (!o.record.empty()) {
-        std::string error;
-        if (!recorder.save(o.record, engine.time().unscaledTime, error)) refuse("--record: " + error);
+        if (const rw::Status saved = recorder.save(o.record, engine.time().unscaledTime); !saved)
+            refuse("--record: " + saved.error());
     }
     if (autoplay) {
         const StateLines state = stateLines(engine);
