@@ -15,9 +15,11 @@ namespace rw {
 AudioSystem::AudioSystem(AudioSettings settings) {
     m_clips.setSilent(!settings.synthesise);
     if (settings.useDevice) {
-        std::string whyNot;
-        m_device = AudioDevice::open(settings.sampleRate, settings.bufferFrames, whyNot);
-        if (!m_device) log::info("audio: {}; the game plays silently", whyNot);
+        auto opened = AudioDevice::open(settings.sampleRate, settings.bufferFrames);
+        if (opened)
+            m_device = std::move(*opened);
+        else
+            log::info("audio: {}; the game plays silently", opened.error());
     }
     if (!m_device) m_device = AudioDevice::openNull(settings.sampleRate);
     m_mixer = std::make_unique<Mixer>(m_device->sampleRate());
