@@ -17,10 +17,9 @@ void Animator::describe(TypeBuilder<Animator>& t) {
 std::vector<std::string> Animator::problems() const {
     std::vector<std::string> out;
     for (const std::string& text : states) {
-        std::string error;
-        auto s = AnimatorState::parse(text, error);
+        const auto s = AnimatorState::parse(text);
         if (!s)
-            out.push_back("Animator on '" + gameObject().name() + "': " + error + " (field states)");
+            out.push_back("Animator on '" + gameObject().name() + "': " + s.error() + " (field states)");
         else if (!findClip(engine(), s->clip))
             out.push_back("Animator on '" + gameObject().name() + "': unknown clip '" + s->clip + "' (field states)");
     }
@@ -36,8 +35,7 @@ void Animator::awake() {
 void Animator::parseStates() {
     m_states.clear();
     for (const std::string& text : states) {
-        std::string error;
-        if (auto s = AnimatorState::parse(text, error); s && findClip(engine(), s->clip)) m_states.push_back(*s);
+        if (const auto s = AnimatorState::parse(text); s && findClip(engine(), s->clip)) m_states.push_back(*s);
     }
     m_parsedFrom = states;
 }
