@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/art/game_art.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/camera.hpp"
@@ -61,6 +62,7 @@ void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& b
         return;
     }
     rw::Engine engine;
+    gameart::registerGameArt(engine.types());  // the vehicles
     rw::registerRenderComponents(engine.types());
     build(engine.world());
     engine.onRender = [&] { renderer->render(engine.world(), kWidth, kHeight); };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/video_loop.hpp"
+#include "game/art/game_art.hpp"
 #include "platform/content/content.hpp"
 #include "platform/render/render_components.hpp"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     rw::Engine engine;
     rw::VideoServices services(engine);
     rw::registerRenderComponents(engine.types());
+    gameart::registerGameArt(engine.types());  // the showroom's vehicles
     if (const auto loaded = rw::loadSceneFile(engine.world(), engine.types(), rw::findContentRoot() + "/scenes/showroom.yaml");
         !loaded) {
         std::fprintf(stderr, "render_showroom: %s\n", loaded.error().c_str());

@@ -50,11 +50,12 @@ add_library(rw_test_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
 target_link_libraries(rw_test_pch PUBLIC rw_options GTest::gtest)
 target_precompile_headers(rw_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/precompiled_tests.hpp)
 
-# rw_module(NAME SOURCES... [LIBS ...]) — one static library per module folder.
+# rw_module(NAME SOURCES... [LIBS ...] [PRIVATE_LIBS ...]) — one static library per module folder. LIBS are
+# the modules its headers include (a user needs them too); PRIVATE_LIBS those only its sources use.
 function(rw_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC rw_options ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC rw_options ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   target_precompile_headers(${name} REUSE_FROM rw_pch)
 endfunction()
 

@@ -132,59 +132,70 @@ void Run::finish(int loopCode) {
     std::fflush(stdout);
 }
 
-}  // namespace
+/// What the run reads from the content folder before anything starts.
+struct Content {
+    std::string root;
+    std::vector<rw::SceneEntry> buildList;
+    std::optional<LinkSettings> links;
+    std::optional<AdsSetup> ads;
+};
 
-int runGame(const AppOptions& o) {
-    installQuitOnSignal();
-    rw::log::usePlainFormat();
-    rw::log::setLevel(o.logLevel);
+/// The exit status when a step ends the run there; nothing when the run goes on.
+using Stop = std::optional<int>;
 
-    const std::string contentRoot = rw::findContentRoot();
-    rw::log::debug("content folder: {}", contentRoot);
-    auto readList = rw::readBuildList(rw::buildListPath(contentRoot));
-    if (!readList) return refuse(readList.error());
-    std::vector<rw::SceneEntry> buildList = std::move(*readList);
+Stop readContent(const AppOptions& o, Content& c) {
+    c.root = rw::findContentRoot();
+    rw::log::debug("content folder: {}", c.root);
+    auto buildList = rw::readBuildList(rw::buildListPath(c.root));
+    if (!buildList) return refuse(buildList.error());
+    c.buildList = std::move(*buildList);
     if (o.menu == "sprite") {
-        if (auto error = MenuScenes::useSpriteMenus(buildList)) return refuse(*error);
+        if (auto error = MenuScenes::useSpriteMenus(c.buildList)) return refuse(*error);
     }
     std::string linksError;
-    std::optional<LinkSettings> links = LinkSettings::load(LinkSettings::pathIn(contentRoot), &linksError);
-    if (!links) return refuse(linksError);
+    c.links = LinkSettings::load(LinkSettings::pathIn(c.root), &linksError);
+    if (!c.links) return refuse(linksError);
     std::string adsError;
-    std::optional<AdsSetup> ads = AdsSetup::load(contentRoot, rw::parseAdsMode(o.ads), &adsError);
-    if (!ads) return refuse(adsError);
+    c.ads = AdsSetup::load(c.root, rw::parseAdsMode(o.ads), &adsError);
+    if (!c.ads) return refuse(adsError);
+    return std::nullopt;
+}
 
+/// The run with its store and device; refused when another game holds the store.
+Stop startRun(const AppOptions& o, Content& c, std::shared_ptr<Run>& run) {
     std::unique_ptr<rw::KeyValueStore> store = openStore(o);
     // Checking the scenes writes nothing, so it may run beside a game.
     if (store->openStatus() == rw::KeyValueStore::OpenStatus::InUse && !o.checkScenes)
         return refuse(store->openReport() + "; quit it first, or give another --data-dir");
     rw::DeviceSettings deviceSettings;
-    deviceSettings.storeIdentifier = links->storeIdentifier;
-    auto run = std::make_shared<Run>(o, std::move(*links), std::move(*ads), std::move(store), deviceSettings);
-    rw::Device& device = run->device;
-    if (!o.network.empty()) device.forceReachability(*rw::parseReachability(o.network));
-    Services services{run->store.get(), &device, o.headless, o.mute, &run->ads, &run->links};
+    deviceSettings.storeIdentifier = c.links->storeIdentifier;
+    run = std::make_shared<Run>(o, std::move(*c.links), std::move(*c.ads), std::move(store), deviceSettings);
+    if (!o.network.empty()) run->device.forceReachability(*rw::parseReachability(o.network));
+    return std::nullopt;
+}
 
-    if (o.checkScenes) {
-        rw::TypeRegistry types;
-        registerGameTypes(types);
-        rw::KeyValueStore scratchStore;  // checking must never write the player's progress
-        const Services quiet{&scratchStore, &device, true, true, nullptr, &run->links};
-        const auto breaches = rw::checkScenes(buildList, types,
-                                              [&](rw::Engine& scratch) { setUpEngine(scratch, quiet); });
-        for (const auto& line : breaches) std::printf("%s\n", line.c_str());
-        return breaches.empty() ? 0 : 1;
-    }
+/// --check-scenes: every scene's content contract, one line per breach; exit 1 when there is any.
+int checkAllScenes(const Content& c, Run& run) {
+    rw::TypeRegistry types;
+    registerGameTypes(types);
+    rw::KeyValueStore scratchStore;  // checking must never write the player's progress
+    const Services quiet{&scratchStore, &run.device, true, true, nullptr, &run.links};
+    const auto breaches = rw::checkScenes(c.buildList, types, [&](rw::Engine& scratch) { setUpEngine(scratch, quiet); });
+    for (const auto& line : breaches) std::printf("%s\n", line.c_str());
+    return breaches.empty() ? 0 : 1;
+}
 
+/// Who plays besides the person at the desktop: an input script, the autoplay bot; and the level asked for.
+Stop preparePlay(const AppOptions& o, const Content& c, Run& run) {
     if (!o.input.empty()) {
         std::string error;
-        run->script = InputScript::load(o.input, error);
-        if (!run->script) return refuse("--input: " + error);
+        run.script = InputScript::load(o.input, error);
+        if (!run.script) return refuse("--input: " + error);
     }
     if (o.autoplay) {
         std::string error;
-        run->autoplay = Autoplay::plan(contentRoot, o.level, o.fromMenu, o.levels, error);
-        if (!run->autoplay) return refuse("--autoplay: " + error);
+        run.autoplay = Autoplay::plan(c.root, o.level, o.fromMenu, o.levels, error);
+        if (!run.autoplay) return refuse("--autoplay: " + error);
     }
     if (o.level > 0) {
         // Straight into the play scene on that level in mission mode, as the level selection would start it.
@@ -193,29 +204,35 @@ int runGame(const AppOptions& o) {
         gm.i_GameMode = 1;
         gm.bus_Number = o.vehicle > 0 ? o.vehicle : 1;
     }
+    return std::nullopt;
+}
 
+/// The engine set up with the run's services and the first scene loaded.
+Stop loadFirstScene(const AppOptions& o, const Content& c, Run& run) {
     // A window paints the sprite atlases and synthesises the sounds: keep them for the next start (headless makes
     // neither).
     if (!o.headless) rw::cache_file::setDirectory(rw::cache_file::defaultDirectory());
-    rw::Engine& engine = run->engine;
-    setUpEngine(engine, services);
-    engine.scenes().setBuildList(buildList);
+    rw::Engine& engine = run.engine;
+    setUpEngine(engine, Services{run.store.get(), &run.device, o.headless, o.mute, &run.ads, &run.links});
+    engine.scenes().setBuildList(c.buildList);
     engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
     const rw::SceneEntry* first = firstScene(engine.scenes(), o.level > 0 ? std::string("Gameplay") : o.scene);
     if (!first && !o.scene.empty()) return refuse("--scene: no scene '" + o.scene + "' in the build list");
-    if (first) {
-        if (const rw::Status loaded = engine.scenes().loadNow(*first); !loaded) return refuse(loaded.error());
-        // The menu starts the run's services itself; any other first scene gets them beside it.
-        if (first != &engine.scenes().buildList().front()) {
-            const auto runServices = rw::loadSceneFile(engine.world(), engine.types(), servicesScenePath(contentRoot));
-            if (!runServices) return refuse(runServices.error());
-        }
+    if (!first) return std::nullopt;
+    if (const rw::Status loaded = engine.scenes().loadNow(*first); !loaded) return refuse(loaded.error());
+    // The menu starts the run's services itself; any other first scene gets them beside it.
+    if (first != &engine.scenes().buildList().front()) {
+        const auto services = rw::loadSceneFile(engine.world(), engine.types(), servicesScenePath(c.root));
+        if (!services) return refuse(services.error());
     }
+    return std::nullopt;
+}
 
+rw::VideoOptions videoOptions(const AppOptions& o, Run& run) {
     rw::VideoOptions vo;
     vo.headless = o.headless;
     // Headless runs stop after one frame unless told otherwise; a script runs until it ends.
-    vo.frames = o.headless && o.frames == 0 && !run->script && !run->autoplay ? 1 : o.frames;
+    vo.frames = o.headless && o.frames == 0 && !run.script && !run.autoplay ? 1 : o.frames;
     vo.fixedDt = o.dt.value_or(0.f);
     vo.screenshotPath = o.screenshot;
     vo.width = o.width;
@@ -226,14 +243,33 @@ int runGame(const AppOptions& o) {
         vo.iconSize = 64;
         vo.icon = gameIconPixels(vo.iconSize);
         useWindowSettings(WindowSettings::pathFor(o.dataDir), o.sizeAsked, vo);
-        vo.onMinimised = [r = run.get()](bool minimised) {
+        vo.onMinimised = [r = &run](bool minimised) {
             // nobody listens to a minimised game; the sound comes back as the player left it
             if (auto* audio = r->engine.system<rw::AudioSystem>()) audio->setMuted(minimised || r->options.mute);
         };
     }
-    vo.perFrame = [r = run.get()](rw::VideoFrame& f) { r->perFrame(f); };
+    vo.perFrame = [r = &run](rw::VideoFrame& f) { r->perFrame(f); };
+    return vo;
+}
+
+}  // namespace
+
+int runGame(const AppOptions& o) {
+    installQuitOnSignal();
+    rw::log::usePlainFormat();
+    rw::log::setLevel(o.logLevel);
+
+    Content content;
+    if (Stop stop = readContent(o, content)) return *stop;
+    std::shared_ptr<Run> run;
+    if (Stop stop = startRun(o, content, run)) return *stop;
+    if (o.checkScenes) return checkAllScenes(content, *run);
+    if (Stop stop = preparePlay(o, content, *run)) return *stop;
+    if (Stop stop = loadFirstScene(o, content, *run)) return *stop;
+
+    const rw::VideoOptions vo = videoOptions(o, *run);
     run->wallStart = std::chrono::steady_clock::now();
-    rw::runVideoLoop(engine, vo, run->video, [run](int code) { run->finish(code); });
+    rw::runVideoLoop(run->engine, vo, run->video, [run](int code) { run->finish(code); });
     return run->status;
 }
 

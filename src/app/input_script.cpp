@@ -1,17 +1,18 @@
-// Index: [reading] a small line reader for the script's one-line YAML steps; [steps] turning lines into
-// steps; [playing] the steps a frame at a time through the input state.
+// Index: [reading] the script's YAML document, read by the scene files' reader; [steps] turning its items
+// into steps; [playing] the steps a frame at a time through the input state.
 #include "app/input_script.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "game/gameplay/camera_rig.hpp"
 #include "platform/ads/sandbox_ads.hpp"
+#include "platform/content/content_error.hpp"
+#include "platform/content/detail/yaml_document.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/printable.hpp"
@@ -25,132 +26,43 @@ namespace app {
 // [reading] ---------------------------------------------------------------------------------------------
 namespace {
 
-/// A value of a step line: text, or a map of values in the order written.
-struct Value {
-    struct Entry;
-    bool isMap = false;
-    std::string text;
-    // Entries are declared apart: a std::pair of a type still being defined does not compile everywhere,
-    // a vector of one does.
-    std::vector<Entry> map;
-    const Value* get(const std::string& key) const;
-};
+using rw::content::DocNode;
 
-struct Value::Entry {
-    std::string key;
-    Value value;
-};
-
-const Value* Value::get(const std::string& key) const {
-    for (const Entry& e : map)
-        if (e.key == key) return &e.value;
-    return nullptr;
-}
-
+/// A fault in one step; the step's line is added where it is caught.
 struct LineError {
     std::string message;
 };
 
-// Far beyond any script of ours, near enough that a hostile file cannot run the reader out of stack or the
-// player out of memory.
-constexpr int kMaxNesting = 16;
+// Near enough that a hostile file cannot keep the player busy for ever or out of memory; the YAML reader
+// limits the file's size and nesting.
 constexpr size_t kMaxScriptBytes = 16 << 20;
 constexpr size_t kMaxSteps = 1'000'000;
 constexpr double kMaxSeconds = 24 * 60 * 60;
 
-/// Reads one line's flow YAML: plain or quoted scalars and {key: value, ...} maps, nested.
-class LineReader {
-public:
-    explicit LineReader(std::string_view text) : m_text(text) {}
+/// What a value is, for messages: its text, or what it holds instead.
+std::string shown(const DocNode& v) {
+    if (v.isMap()) return "a map";
+    if (v.isSequence()) return "a list";
+    return "'" + v.text + "'";
+}
 
-    void skipSpace() {
-        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t')) ++m_pos;
-    }
-    bool atEnd() {
-        skipSpace();
-        return m_pos >= m_text.size() || (m_text[m_pos] == '#');
-    }
-    char peek() {
-        skipSpace();
-        return m_pos < m_text.size() ? m_text[m_pos] : '\0';
-    }
-    void expect(char c) {
-        if (peek() != c) throw LineError{std::string("expected '") + c + "'" + found()};
-        ++m_pos;
-    }
-    std::string found() {
-        return m_pos < m_text.size() ? ", found '" + std::string(1, m_text[m_pos]) + "'" : ", found the end of the line";
-    }
-
-    /// A scalar; inside a map it ends at ',', '}' or (for a key) ':'.
-    std::string scalar(bool inMap, bool key) {
-        const char c = peek();
-        if (c == '"' || c == '\'') return quoted(c);
-        const size_t start = m_pos;
-        while (m_pos < m_text.size()) {
-            const char ch = m_text[m_pos];
-            if (key && ch == ':') break;
-            if (inMap && (ch == ',' || ch == '}')) break;
-            if (ch == '#' && m_pos > start && (m_text[m_pos - 1] == ' ' || m_text[m_pos - 1] == '\t')) break;
-            if (ch == '{' || ch == '[' || ch == ']') throw LineError{std::string("unexpected '") + ch + "'"};
-            ++m_pos;
-        }
-        std::string out(m_text.substr(start, m_pos - start));
-        while (!out.empty() && (out.back() == ' ' || out.back() == '\t')) out.pop_back();
-        if (out.empty()) throw LineError{std::string("expected a value") + found()};
-        return out;
-    }
-
-    Value value(bool inMap, int depth = 0) {
-        Value v;
-        if (peek() != '{') {
-            v.text = scalar(inMap, false);
-            return v;
-        }
-        if (depth == kMaxNesting)
-            throw LineError{"maps nested deeper than " + std::to_string(kMaxNesting) + " levels"};
-        ++m_pos;
-        v.isMap = true;
-        if (peek() == '}') {
-            ++m_pos;
-            return v;
-        }
-        for (;;) {
-            std::string k = scalar(true, true);
-            expect(':');
-            for (const Value::Entry& seen : v.map)
-                if (seen.key == k) throw LineError{"'" + k + "' is given twice"};
-            v.map.push_back(Value::Entry{std::move(k), value(true, depth + 1)});
-            if (peek() == ',') {
-                ++m_pos;
-                continue;
-            }
-            expect('}');
-            return v;
+/// Every map in the value names each key once: a second one would silently win.
+void checkUniqueKeys(const DocNode& v) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v.isMap()) {
+            for (size_t j = 0; j < i; ++j)
+                if (v.key(j).text == v.key(i).text) throw LineError{"'" + v.key(i).text + "' is given twice"};
+            checkUniqueKeys(v.value(i));
+        } else {
+            checkUniqueKeys(v.item(i));
         }
     }
-
-private:
-    std::string quoted(char q) {
-        ++m_pos;
-        std::string out;
-        while (m_pos < m_text.size() && m_text[m_pos] != q) {
-            if (q == '"' && m_text[m_pos] == '\\' && m_pos + 1 < m_text.size()) ++m_pos;
-            out += m_text[m_pos++];
-        }
-        if (m_pos >= m_text.size()) throw LineError{"a quoted value is not closed"};
-        ++m_pos;
-        return out;
-    }
-
-    std::string_view m_text;
-    size_t m_pos = 0;
-};
+}
 
 // [steps] -----------------------------------------------------------------------------------------------
 
-double number(const Value& v, const std::string& what) {
-    if (v.isMap) throw LineError{what + ": expected a number, found a map"};
+double number(const DocNode& v, const std::string& what) {
+    if (!v.isScalar() && !v.isNull()) throw LineError{what + ": expected a number, found " + shown(v)};
     char* end = nullptr;
     const double d = std::strtod(v.text.c_str(), &end);
     if (end == v.text.c_str() || *end != '\0' || !std::isfinite(d))
@@ -158,7 +70,7 @@ double number(const Value& v, const std::string& what) {
     return d;
 }
 
-double seconds(const Value& v, const std::string& what) {
+double seconds(const DocNode& v, const std::string& what) {
     const double s = number(v, what);
     if (s < 0) throw LineError{what + ": seconds cannot be negative (" + v.text + ")"};
     // A longer wait would never end in any run anyone waits for.
@@ -166,47 +78,47 @@ double seconds(const Value& v, const std::string& what) {
     return s;
 }
 
-bool flag(const Value& v, const std::string& what) {
-    if (!v.isMap && (v.text == "true" || v.text == "false")) return v.text == "true";
-    throw LineError{what + ": expected true or false, found '" + (v.isMap ? std::string("a map") : v.text) + "'"};
+bool flag(const DocNode& v, const std::string& what) {
+    if (v.isScalar() && (v.text == "true" || v.text == "false")) return v.text == "true";
+    throw LineError{what + ": expected true or false, found " + shown(v)};
 }
 
-const std::string& text(const Value& v, const std::string& what) {
-    if (v.isMap) throw LineError{what + ": expected a name, found a map"};
+const std::string& text(const DocNode& v, const std::string& what) {
+    if (!v.isScalar() && !v.isNull()) throw LineError{what + ": expected a name, found " + shown(v)};
     return v.text;
 }
 
-void onlyKeys(const Value& v, const std::string& step, std::initializer_list<const char*> allowed) {
-    for (const Value::Entry& e : v.map) {
+void onlyKeys(const DocNode& v, const std::string& step, std::initializer_list<const char*> allowed) {
+    for (size_t i = 0; i < v.size(); ++i) {
         bool ok = false;
-        for (const char* a : allowed) ok = ok || e.key == a;
-        if (!ok) throw LineError{step + ": unknown key '" + e.key + "'"};
+        for (const char* a : allowed) ok = ok || v.key(i).text == a;
+        if (!ok) throw LineError{step + ": unknown key '" + v.key(i).text + "'"};
     }
 }
 
-StateLines fieldsOf(const Value& v, const std::string& step) {
-    if (!v.isMap || v.map.empty()) throw LineError{step + ": expected {FIELD: VALUE, ...}"};
+StateLines fieldsOf(const DocNode& v, const std::string& step) {
+    if (!v.isMap() || v.size() == 0) throw LineError{step + ": expected {FIELD: VALUE, ...}"};
     StateLines out;
-    for (const Value::Entry& e : v.map) out.emplace_back(e.key, text(e.value, step + " " + e.key));
+    for (size_t i = 0; i < v.size(); ++i) out.emplace_back(v.key(i).text, text(v.value(i), step + " " + v.key(i).text));
     return out;
 }
 
-ScriptStep makeStep(const std::string& kind, const Value& v) {
+ScriptStep makeStep(const std::string& kind, const DocNode& v) {
     ScriptStep s;
     auto timeoutOr = [&](double fallback) {
-        const Value* t = v.isMap ? v.get("timeout") : nullptr;
+        const DocNode* t = v.isMap() ? v.find("timeout") : nullptr;
         return t ? seconds(*t, kind + " timeout") : fallback;
     };
     if (kind == "wait") {
         s.kind = ScriptStep::Kind::Wait;
         s.seconds = seconds(v, "wait");
     } else if (kind == "wait_until") {
-        if (!v.isMap) throw LineError{"wait_until: expected {active: NAME}, {inactive: NAME} or {state: {...}}"};
+        if (!v.isMap()) throw LineError{"wait_until: expected {active: NAME}, {inactive: NAME} or {state: {...}}"};
         onlyKeys(v, kind, {"active", "inactive", "state", "timeout"});
         s.timeout = timeoutOr(10);
-        const Value* active = v.get("active");
-        const Value* inactive = v.get("inactive");
-        const Value* state = v.get("state");
+        const DocNode* active = v.find("active");
+        const DocNode* inactive = v.find("inactive");
+        const DocNode* state = v.find("state");
         if ((active != nullptr) + (inactive != nullptr) + (state != nullptr) != 1)
             throw LineError{"wait_until: give exactly one of active, inactive and state"};
         if (active) {
@@ -222,38 +134,38 @@ ScriptStep makeStep(const std::string& kind, const Value& v) {
     } else if (kind == "click") {
         s.kind = ScriptStep::Kind::Click;
         s.timeout = timeoutOr(10);
-        if (!v.isMap) {
-            s.name = v.text;
+        if (!v.isMap()) {
+            s.name = text(v, kind);
         } else {
             onlyKeys(v, kind, {"name", "handler", "hold", "timeout", "optional"});
-            const Value* name = v.get("name");
-            const Value* handler = v.get("handler");
+            const DocNode* name = v.find("name");
+            const DocNode* handler = v.find("handler");
             if ((name != nullptr) == (handler != nullptr)) throw LineError{"click: give either name or handler"};
             if (name) s.name = text(*name, "click name");
             if (handler) s.handler = text(*handler, "click handler");
-            if (const Value* hold = v.get("hold")) s.seconds = seconds(*hold, "click hold");
-            if (const Value* optional = v.get("optional")) s.optional = flag(*optional, "click optional");
+            if (const DocNode* hold = v.find("hold")) s.seconds = seconds(*hold, "click hold");
+            if (const DocNode* optional = v.find("optional")) s.optional = flag(*optional, "click optional");
         }
     } else if (kind == "key") {
         s.kind = ScriptStep::Kind::Key;
-        if (!v.isMap) {
-            s.name = v.text;
+        if (!v.isMap()) {
+            s.name = text(v, kind);
         } else {
             onlyKeys(v, kind, {"name", "hold"});
-            const Value* name = v.get("name");
+            const DocNode* name = v.find("name");
             if (!name) throw LineError{"key: needs a name"};
             s.name = text(*name, "key name");
-            if (const Value* hold = v.get("hold")) s.seconds = seconds(*hold, "key hold");
+            if (const DocNode* hold = v.find("hold")) s.seconds = seconds(*hold, "key hold");
         }
     } else if (kind == "drive_to") {
-        if (!v.isMap) throw LineError{"drive_to: expected {x: X, z: Z, within: M}"};
+        if (!v.isMap()) throw LineError{"drive_to: expected {x: X, z: Z, within: M}"};
         onlyKeys(v, kind, {"x", "z", "within", "timeout"});
-        const Value* x = v.get("x");
-        const Value* z = v.get("z");
+        const DocNode* x = v.find("x");
+        const DocNode* z = v.find("z");
         if (!x || !z) throw LineError{"drive_to: needs x and z"};
         s.kind = ScriptStep::Kind::DriveTo;
         s.point = rw::Vec2(float(number(*x, "drive_to x")), float(number(*z, "drive_to z")));
-        if (const Value* within = v.get("within")) s.within = float(seconds(*within, "drive_to within"));
+        if (const DocNode* within = v.find("within")) s.within = float(seconds(*within, "drive_to within"));
         s.timeout = timeoutOr(120);
     } else if (kind == "expect") {
         s.kind = ScriptStep::Kind::Expect;
@@ -276,29 +188,36 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
 }
 
 std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& file, std::string& error) {
+    try {
+        return read(rw::content::YamlDocument(file, text), error);
+    } catch (const rw::ContentError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<InputScript> InputScript::read(const rw::content::YamlDocument& doc, std::string& error) {
     InputScript script;
-    script.m_file = file;
-    std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        try {
-            LineReader r(line);
-            if (r.atEnd()) continue;
-            r.expect('-');
-            const std::string kind = r.scalar(false, true);
-            r.expect(':');
-            const Value value = r.value(false);
-            if (!r.atEnd()) throw LineError{"unexpected text after the step" + r.found()};
-            if (script.m_steps.size() == kMaxSteps)
-                throw LineError{"more than " + std::to_string(kMaxSteps) + " steps"};
-            ScriptStep step = makeStep(kind, value);
-            step.line = number;
+    script.m_file = doc.path();
+    const DocNode& root = doc.root();
+    int line = root.line;
+    try {
+        if (root.isNull()) return script;  // nothing but comments
+        if (!root.isSequence()) throw LineError{"a script is a list of steps, '- STEP: VALUE' each"};
+        for (size_t i = 0; i < root.size(); ++i) {
+            const DocNode& item = root.item(i);
+            line = item.line;
+            if (!item.isMap() || item.size() != 1) throw LineError{"a step is one 'STEP: VALUE'"};
+            line = item.key(0).line;
+            if (script.m_steps.size() == kMaxSteps) throw LineError{"more than " + std::to_string(kMaxSteps) + " steps"};
+            checkUniqueKeys(item.value(0));
+            ScriptStep step = makeStep(item.key(0).text, item.value(0));
+            step.line = line;
             script.m_steps.push_back(std::move(step));
-        } catch (const LineError& e) {
-            error = rw::printable(file + ":" + std::to_string(number) + ": " + e.message);
-            return std::nullopt;
         }
+    } catch (const LineError& e) {
+        error = rw::printable(doc.path() + ":" + std::to_string(line) + ": " + e.message);
+        return std::nullopt;
     }
     return script;
 }

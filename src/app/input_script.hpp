@@ -4,7 +4,7 @@
 // drawn, at a point where that press reaches it (never through a dialog, a loading screen or an advert drawn
 // over it), keys are keys held, driving is the throttle and steering actions. Nothing calls a component.
 //
-// A script is a YAML list, one step a line (`#` starts a comment):
+// A script is a YAML list of steps, read by the scene files' reader; one step a line reads best:
 //
 //   - wait: 0.5                                      # seconds of real (unscaled) time
 //   - wait_until: {active: PauseDialog}              # also {inactive: NAME} and {state: {FIELD: VALUE, ...}}
@@ -32,6 +32,9 @@ namespace rw {
 class Engine;
 class InputState;
 struct ScreenInput;
+namespace content {
+class YamlDocument;
+}
 }  // namespace rw
 
 namespace app {
@@ -70,6 +73,8 @@ public:
     const std::string& error() const { return m_error; }
 
 private:
+    static std::optional<InputScript> read(const rw::content::YamlDocument& doc, std::string& error);
+
     struct Held {
         bool key = false;
         std::string name;  ///< key name

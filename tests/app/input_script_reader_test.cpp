@@ -23,15 +23,18 @@ TEST(InputScriptReader, HostileLinesAreRefusedWithTheirLine) {
         std::string error;
     };
     const Case cases[] = {
-        {"- wait: 1\n- click: " + nested(40000) + "\n", "f.yaml:2: maps nested deeper than 16 levels"},
+        // The YAML reader's own limits and words, as for scene files
+        {"- wait: 1\n- click: " + nested(40000) + "\n", "f.yaml:2: lists and maps nested deeper than 500 levels"},
+        {"- wait: 1\n- key: {name: W, sp\x1b" "[2J\xff: 1}\n", "f.yaml:2: malformed YAML: control characters are not allowed"},
+        {"- wait: 1\n- key: {name: W, sp\xff: 1}\n", "f.yaml:2: malformed YAML: invalid leading UTF-8 octet"},
         {"- wait: 4294967296\n", "f.yaml:1: wait: 4294967296 s is longer than a day (86400 s)"},
         {"- wait: 1e308\n", "f.yaml:1: wait: 1e308 s is longer than a day (86400 s)"},
         {"- wait_until: {active: A, timeout: 86401}\n",
          "f.yaml:1: wait_until timeout: 86401 s is longer than a day (86400 s)"},
         {"- click: {name: A, hold: 1e30}\n", "f.yaml:1: click hold: 1e30 s is longer than a day (86400 s)"},
-        {"- c\x0blick: okbtn\n", "f.yaml:1: unknown step 'c\\x0blick' (wait, wait_until, click, key, drive_to, expect)"},
-        {"- wait: 1\n- key: {name: W, sp\x1b" "[2J\xff: 1}\n", "f.yaml:2: unexpected '['"},
-        {"- key: {name: W, sp\x1b" "eed\xff: 1}\n", "f.yaml:1: key: unknown key 'sp\\x1beed\\xff'"},
+        // Quoted YAML may spell any byte with an escape; messages show it escaped again.
+        {"- \"c\\vlick\": okbtn\n", "f.yaml:1: unknown step 'c\\x0blick' (wait, wait_until, click, key, drive_to, expect)"},
+        {"- key: {name: W, \"sp\\x1beed\": 1}\n", "f.yaml:1: key: unknown key 'sp\\x1beed'"},
     };
     for (const Case& c : cases) {
         std::string error;

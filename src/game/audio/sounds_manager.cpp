@@ -9,6 +9,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/device/device.hpp"
+#include "platform/input/input_state.hpp"
 #include "platform/store/key_value_store.hpp"
 
 rw::Weak<SoundsManager> SoundsManager::instance;
@@ -252,26 +253,49 @@ bool sliderLevel(float value, float& out) {
     return true;
 }
 
-void setLevel(rw::AudioMixer* mixer, rw::KeyValueStore& prefs, const char* parameter, float level, const char* key,
-              float sliderValue) {
+}  // namespace
+
+void SoundsManager::setLevel(const char* parameter, float level, const char* key, float sliderValue) {
     float applied = 0;
     if (!sliderLevel(level, applied)) {
         rw::log::error("SoundsManager: volume '{}' refused {}", parameter, level);
         return;
     }
-    if (mixer) mixer->setFloat(parameter, applied);
+    if (Audio_Mixer) Audio_Mixer->setFloat(parameter, applied);
     float stored = 0;
-    if (sliderLevel(sliderValue, stored)) prefs.setFloat(key, stored);
+    if (!sliderLevel(sliderValue, stored)) return;
+    // A drag sends a value every frame; a synced write for each would wear a phone's flash for nothing.
+    store().setFloatLater(key, stored);
+    m_levelPending = true;
 }
 
-}  // namespace
+void SoundsManager::SetSoundsLevel(float SoundsLevel) { setLevel("BG_Sound", SoundsLevel, "G_Sound", SoundsSlider); }
 
-void SoundsManager::SetSoundsLevel(float SoundsLevel) {
-    setLevel(Audio_Mixer, store(), "BG_Sound", SoundsLevel, "G_Sound", SoundsSlider);
+void SoundsManager::SetMusicLevel(float MusicLevel) { setLevel("Music", MusicLevel, "G_Music", MusicSlider); }
+
+bool SoundsManager::pointerHeld() const {
+    const rw::InputState* input = engine().service<rw::InputState>();
+    if (!input) return false;
+    for (const rw::Pointer& p : input->pointers())
+        if (p.down) return true;
+    return false;
 }
 
-void SoundsManager::SetMusicLevel(float MusicLevel) {
-    setLevel(Audio_Mixer, store(), "Music", MusicLevel, "G_Music", MusicSlider);
+void SoundsManager::writeLevels() {
+    m_levelPending = false;  // a refusing disk gets the value with the store's next write, not every frame
+    m_lastLevelWrite = engine().time().unscaledTime;
+    store().commitPending();
+}
+
+void SoundsManager::update() {
+    if (!m_levelPending) return;
+    // The slider may still be moving while a finger or the mouse button is down.
+    if (pointerHeld() && engine().time().unscaledTime - m_lastLevelWrite < kLevelWriteInterval) return;
+    writeLevels();
+}
+
+void SoundsManager::onDestroy() {
+    if (m_levelPending) writeLevels();
 }
 
 void SoundsManager::MusicBehaviour() {

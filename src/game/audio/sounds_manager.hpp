@@ -61,8 +61,14 @@ public:
     bool SoundToggle = false;
     bool VibrationToggle = false;
 
+    /// Seconds between stored slider values while a slider is being dragged.
+    static constexpr double kLevelWriteInterval = 0.25;
+
     void awake() override;
     void start() override;
+    /// Stores a slider value set for later once the drag ends, and a few times a second while it lasts.
+    void update() override;
+    void onDestroy() override;
     /// After each scene load, before the new scene's components start.
     void sceneLoaded();
 
@@ -94,8 +100,13 @@ private:
     void setButtonIgnoresPause(bool ignore);
     void chooseTrackForScene(bool stopOther);
     void playSoundByValue(int cue) { Play_Sound(SoundsLocation(cue)); }
+    void setLevel(const char* parameter, float level, const char* key, float sliderValue);
+    bool pointerHeld() const;
+    void writeLevels();
 
     std::unique_ptr<rw::KeyValueStore> m_ownStore;  ///< only when the engine provides none
+    bool m_levelPending = false;   ///< a slider value is in the store's memory, not yet in its file
+    double m_lastLevelWrite = -1;  ///< real time of the last slider value written, in seconds
 };
 
 /// Makes SoundsManager and SoundAnchor known to scene files, adds the hook that tells the manager of scene loads,

@@ -4,6 +4,7 @@
 
 #include "game/frontend/menu_controller.hpp"
 #include "game/frontend/menu_services.hpp"
+#include "game/gameplay/game_controls.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input_bindings.hpp"
@@ -19,7 +20,7 @@ constexpr size_t kVehicles = 4;
 
 const rw::InputBindings& bindingsOf(const rw::Engine& engine) {
     if (const rw::InputBindings* b = engine.service<rw::InputBindings>()) return *b;
-    static const rw::InputBindings defaults = rw::InputBindings::defaults();
+    static const rw::InputBindings defaults = gameControls();
     return defaults;
 }
 }  // namespace

@@ -28,5 +28,5 @@ void registerFrontendComponents(rw::TypeRegistry& types) {
     types.add<SettingsPanelBinding>();
     types.add<ActionList>();
     types.add<ScaleBtnEffect>();
-    types.addContent<rw::SpriteLibrary>(gameart::addGameArt);  // the vehicle cards the menus show
+    gameart::registerGameArt(types);  // the vehicle cards the menus show
 }

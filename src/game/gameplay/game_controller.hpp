@@ -21,6 +21,84 @@ class GameObject;
 struct TweenArg;
 }  // namespace rw
 
+/// The controller's fields in declaration order, each declared once: the members and the scene files' field
+/// names (describe) are both made from this list. X(type, name, initial value).
+#define RW_GAME_CONTROLLER_FIELDS(X) \
+    X(rw::ObjectRef, dri, {}) \
+    X(rw::ObjectRef, cu, {}) \
+    X(bool, andHandBrake, false) \
+    X(bool, ontime, true) /* the countdown's game over may still be shown in this scene */ \
+    X(rw::ObjectRef, canvas, {}) \
+    X(rw::ObjectRef, LoadingGO, {}) \
+    X(rw::ObjectRef, LoadingTxt, {}) \
+    X(rw::ObjectRef, LoadingAddTxt, {}) \
+    X(rw::ObjectRef, meter, {}) \
+    X(rw::ObjectRef, truc, {}) \
+    X(rw::ObjectRef, truckr, {}) \
+    X(float, guiWidth, 0) \
+    X(bool, isChecked, true) \
+    X(std::vector<rw::ObjectRef>, Playerz, {}) /* 0: driven with vehicle choice 1 or 2; 1: with 3 or 4 */ \
+    X(std::vector<rw::ObjectRef>, levelCars, {}) /* body k is shown for vehicle choice k + 1 */ \
+    X(rw::ObjectRef, NGUICamera, {}) \
+    X(rw::ObjectRef, truck, {}) \
+    X(rw::ObjectRef, truck1, {}) \
+    X(rw::ObjectRef, truck2, {}) \
+    X(rw::ObjectRef, truck3, {}) \
+    X(rw::ObjectRef, truck4, {}) \
+    X(rw::ObjectRef, truck5, {}) \
+    X(rw::ObjectRef, truck6, {}) \
+    X(rw::ObjectRef, policeAnimation, {}) \
+    X(rw::ObjectRef, car, {}) \
+    X(rw::ObjectRef, cambtn, {}) \
+    X(rw::ObjectRef, van, {}) \
+    X(rw::ObjectRef, van1, {}) \
+    X(rw::ObjectRef, van2, {}) \
+    X(rw::ObjectRef, van3, {}) \
+    X(rw::ObjectRef, box, {}) \
+    X(rw::ObjectRef, box2, {}) \
+    X(rw::ObjectRef, dril1, {}) \
+    X(rw::ObjectRef, dril2, {}) \
+    X(rw::ObjectRef, dril3, {}) \
+    X(rw::ObjectRef, dril4, {}) \
+    X(rw::ObjectRef, box1, {}) \
+    X(rw::ObjectRef, boxs, {}) \
+    X(rw::ObjectRef, colider1, {}) \
+    X(rw::ObjectRef, colider2, {}) \
+    X(rw::ObjectRef, balance, {}) \
+    X(rw::ObjectRef, balance1, {}) \
+    X(rw::ObjectRef, balance2, {}) \
+    X(rw::ObjectRef, balance3, {}) \
+    X(bool, gamover, false) /* the game-over dialog was shown in this scene */ \
+    X(bool, gamecomplete, false) /* the level-complete dialog was shown in this scene */ \
+    X(rw::ObjectRef, leve6, {}) \
+    X(rw::ObjectRef, leve7, {}) \
+    X(rw::ObjectRef, leve8, {}) \
+    X(rw::ObjectRef, developroad, {}) \
+    X(rw::ObjectRef, leve2, {}) \
+    X(rw::ObjectRef, gameoverdialog, {}) \
+    X(rw::ObjectRef, levelcomplete, {}) \
+    X(rw::ObjectRef, speed, {}) \
+    X(rw::ObjectRef, brake, {}) \
+    X(rw::ObjectRef, left, {}) \
+    X(rw::ObjectRef, right, {}) /* the driving HUD */ \
+    X(rw::ObjectRef, man, {}) \
+    X(float, speed1, 0) /* drill spin, degrees per second */ \
+    X(rw::ObjectRef, grabber, {}) \
+    X(rw::ObjectRef, arrow1, {}) \
+    X(rw::ObjectRef, arrow2, {}) \
+    X(rw::ObjectRef, mixer, {}) \
+    X(rw::ObjectRef, cone, {}) \
+    X(rw::ObjectRef, cone1, {}) \
+    X(rw::ObjectRef, timer, {}) /* the countdown's HUD group */ \
+    X(std::vector<rw::ObjectRef>, popup, {}) /* the play scene's dialogs, closed before a scene change */ \
+    X(std::vector<rw::ObjectRef>, celebration, {}) /* particle systems set off by the game-complete dialog */ \
+    X(rw::ObjectRef, CheckInternet, {}) \
+    X(rw::ObjectRef, PermissionForAd, {}) \
+    X(rw::ObjectRef, youAreRewarded, {}) \
+    X(rw::ObjectRef, WatchVideoBtn, {}) \
+    X(bool, IsRewardedBtn, false) \
+    X(std::string, storeAddress, {}) /* Where `rateus` sends the player: the store's web address, to which the app page's path and query are added. */
+
 class GameController : public rw::Component {
     RW_COMPONENT(GameController)
 
@@ -45,49 +123,9 @@ public:
     /// does every drilling point that clears `drilldown`, so a drill left on never spins or sounds on.
     static void stopDrill();
 
-    // Scene references, in declaration order.
-    rw::ObjectRef dri, cu;
-    bool andHandBrake = false;
-    bool ontime = true;  ///< the countdown's game over may still be shown in this scene
-    rw::ObjectRef canvas;
-    rw::ObjectRef LoadingGO, LoadingTxt, LoadingAddTxt;
-    rw::ObjectRef meter, truc, truckr;
-    float guiWidth = 0;
-    bool isChecked = true;
-    std::vector<rw::ObjectRef> Playerz;    ///< 0: driven with vehicle choice 1 or 2; 1: with 3 or 4
-    std::vector<rw::ObjectRef> levelCars;  ///< body k is shown for vehicle choice k + 1
-    rw::ObjectRef NGUICamera;
-    rw::ObjectRef truck, truck1, truck2, truck3, truck4, truck5, truck6;
-    rw::ObjectRef policeAnimation;
-    rw::ObjectRef car;
-    rw::ObjectRef cambtn;
-    rw::ObjectRef van, van1, van2, van3;
-    rw::ObjectRef box, box2;
-    rw::ObjectRef dril1, dril2, dril3, dril4;
-    rw::ObjectRef box1, boxs, colider1, colider2;
-    rw::ObjectRef balance, balance1, balance2, balance3;
-    bool gamover = false;       ///< the game-over dialog was shown in this scene
-    bool gamecomplete = false;  ///< the level-complete dialog was shown in this scene
-    rw::ObjectRef leve6, leve7, leve8;
-    rw::ObjectRef developroad;
-    rw::ObjectRef leve2;
-    rw::ObjectRef gameoverdialog;
-    rw::ObjectRef levelcomplete;
-    rw::ObjectRef speed, brake, left, right;  ///< the driving HUD
-    rw::ObjectRef man;
-    float speed1 = 0;  ///< drill spin, degrees per second
-    rw::ObjectRef grabber;
-    rw::ObjectRef arrow1, arrow2;
-    rw::ObjectRef mixer;
-    rw::ObjectRef cone, cone1;
-    rw::ObjectRef timer;  ///< the countdown's HUD group
-    std::vector<rw::ObjectRef> popup;  ///< the play scene's dialogs, closed before a scene change
-    std::vector<rw::ObjectRef> celebration;  ///< particle systems set off by the game-complete dialog
-    rw::ObjectRef CheckInternet, PermissionForAd, youAreRewarded;
-    rw::ObjectRef WatchVideoBtn;
-    bool IsRewardedBtn = false;
-    /// Where `rateus` sends the player: the store's web address, to which the app page's path and query are added.
-    std::string storeAddress;
+#define RW_DECLARE_FIELD(type, name, initial) type name = initial;
+    RW_GAME_CONTROLLER_FIELDS(RW_DECLARE_FIELD)
+#undef RW_DECLARE_FIELD
 
     void start() override;
     void update() override;

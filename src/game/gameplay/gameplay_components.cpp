@@ -4,6 +4,7 @@
 #include "platform/sprites/sprite_library.hpp"
 #include "game/gameplay/banner_over_dialogs.hpp"
 
+#include "game/gameplay/close_up_lens.hpp"
 #include "game/gameplay/cutscene_clips.hpp"
 #include "game/gameplay/dialog_captions.hpp"
 #include "game/gameplay/face_camera.hpp"
@@ -21,10 +22,11 @@ void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<GameOverReason>();
     types.add<TimeLeftCaption>();
     types.add<FaceCamera>();
+    types.add<CloseUpLens>();
     types.add<TimeHandler>();
     types.add<PlayerDriver>();
     types.add<SpeedReadout>();
     types.add<HudKeys>();
     types.addContent<rw::AnimationLibrary>(CutsceneClips::add);
-    types.addContent<rw::SpriteLibrary>(gameart::addGameArt);
+    gameart::registerGameArt(types);
 }

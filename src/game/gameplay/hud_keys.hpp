@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/component.hpp"
+#include "game/gameplay/game_controls.hpp"
 #include "platform/input/input_bindings.hpp"
 
 /// The keyboard and gamepad on the play scene's HUD: each machine action's binding presses its HUD button as a
@@ -15,5 +16,5 @@ public:
     void update() override;
 
 private:
-    rw::InputBindings m_bindings = rw::InputBindings::defaults();
+    rw::InputBindings m_bindings = gameControls();
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/component.hpp"
+#include "game/gameplay/game_controls.hpp"
 #include "platform/input/input_bindings.hpp"
 
 /// Drives the vehicle the chase camera follows from the player's hands: the throttle, brake, steering and
@@ -15,5 +16,5 @@ public:
 
 private:
     rw::ObjectRef m_driven;
-    rw::InputBindings m_bindings = rw::InputBindings::defaults();
+    rw::InputBindings m_bindings = gameControls();
 };

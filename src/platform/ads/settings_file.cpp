@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/content/content_error.hpp"
+#include "platform/content/detail/yaml_document.hpp"
 #include "platform/core/printable.hpp"
 #include "platform/core/text_file.hpp"
 
@@ -14,12 +16,6 @@ namespace {
 /// Our settings files are a few hundred bytes.
 constexpr size_t kMaxSettingsBytes = 1 << 20;
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 bool validKey(std::string_view key) {
     if (key.empty()) return false;
     for (char c : key)
@@ -27,60 +23,15 @@ bool validKey(std::string_view key) {
     return true;
 }
 
-// A scalar: "quoted" (no escapes needed by our settings) or plain up to a " #" comment.
-bool scalar(std::string_view raw, std::string& out, std::string& why) {
-    raw = trim(raw);
-    if (!raw.empty() && raw.front() == '"') {
-        const size_t close = raw.find('"', 1);
-        if (close == std::string_view::npos) {
-            why = "unterminated quoted value";
-            return false;
-        }
-        std::string_view rest = trim(raw.substr(close + 1));
-        if (!rest.empty() && rest.front() != '#') {
-            why = "unexpected text after the quoted value";
-            return false;
-        }
-        out = std::string(raw.substr(1, close - 1));
-        return true;
+/// The first line holding a control character, or 0. libyaml refuses them too, but by byte offset and in
+/// its own words; this names the line plainly.
+int lineWithControlCharacter(std::string_view text) {
+    int line = 1;
+    for (char c : text) {
+        if (c == '\n') ++line;
+        else if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r') || c == 0x7f) return line;
     }
-    const size_t comment = raw.find(" #");
-    if (comment != std::string_view::npos) raw = trim(raw.substr(0, comment));
-    out = std::string(raw);
-    return true;
-}
-
-bool list(std::string_view raw, std::vector<std::string>& out, std::string& why) {
-    raw = trim(raw);
-    size_t close = 1;
-    for (bool quoted = false; close < raw.size() && (quoted || raw[close] != ']'); ++close) quoted ^= raw[close] == '"';
-    if (close == raw.size()) close = std::string_view::npos;
-    if (close == std::string_view::npos) {
-        why = "a list must close with ']' on the same line";
-        return false;
-    }
-    std::string_view rest = trim(raw.substr(close + 1));
-    if (!rest.empty() && rest.front() != '#') {
-        why = "unexpected text after the list";
-        return false;
-    }
-    std::string_view body = trim(raw.substr(1, close - 1));
-    if (body.empty()) return true;
-    while (true) {
-        // The item ends at the first comma outside quotes.
-        size_t comma = 0;
-        bool quoted = false;
-        while (comma < body.size() && (quoted || body[comma] != ',')) quoted ^= body[comma++] == '"';
-        std::string item;
-        if (!scalar(body.substr(0, comma), item, why)) return false;
-        if (item.empty()) {
-            why = "empty list item";
-            return false;
-        }
-        out.push_back(std::move(item));
-        if (comma == body.size()) return true;
-        body = body.substr(comma + 1);
-    }
+    return 0;
 }
 
 }  // namespace
@@ -120,39 +71,43 @@ bool SettingsEntry::flag(bool& out) const {
 std::optional<SettingsFile> SettingsFile::parse(std::string_view text, std::string name, std::string* error) {
     SettingsFile file;
     file.m_name = std::move(name);
-    int lineNo = 0;
-    auto fail = [&](const std::string& why) -> std::optional<SettingsFile> {
-        if (error) *error = printable(file.m_name + ":" + std::to_string(lineNo) + ": " + why);
+    auto fail = [&](int line, const std::string& why) -> std::optional<SettingsFile> {
+        if (error) *error = printable(file.m_name + ":" + std::to_string(line) + ": " + why);
         return std::nullopt;
     };
-    while (!text.empty()) {
-        ++lineNo;
-        const size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
-        for (char c : line)
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r') || c == 0x7f)
-                return fail("control character in the line");
-        const std::string_view content = trim(line);
-        if (content.empty() || content.front() == '#') continue;
-        if (line.front() == ' ' || line.front() == '\t') return fail("settings are flat: no indented lines");
-        const size_t colon = content.find(':');
-        if (colon == std::string_view::npos) return fail("expected 'key: value'");
-        SettingsEntry entry;
-        entry.line = lineNo;
-        entry.key = std::string(trim(content.substr(0, colon)));
-        if (!validKey(entry.key)) return fail("'" + entry.key + "' is not a setting name");
-        for (const auto& e : file.m_entries)
-            if (e.key == entry.key) return fail("'" + entry.key + "' is set twice (first on line " + std::to_string(e.line) + ")");
-        const std::string_view raw = trim(content.substr(colon + 1));
-        std::string why;
-        if (!raw.empty() && raw.front() == '[') {
-            entry.isList = true;
-            if (!list(raw, entry.items, why)) return fail(why);
-        } else if (!scalar(raw, entry.value, why)) {
-            return fail(why);
+    if (const int line = lineWithControlCharacter(text)) return fail(line, "control character in the line");
+    try {
+        const content::YamlDocument doc(file.m_name, std::string(text));
+        const content::DocNode& root = doc.root();
+        if (root.isNull()) return file;  // nothing but comments
+        if (!root.isMap()) return fail(root.line, "expected 'key: value'");
+        for (size_t i = 0; i < root.size(); ++i) {
+            const content::DocNode& key = root.key(i);
+            const content::DocNode& value = root.value(i);
+            SettingsEntry entry;
+            entry.line = key.line;
+            entry.key = key.text;
+            if (!key.isScalar() || !validKey(entry.key)) return fail(key.line, "'" + entry.key + "' is not a setting name");
+            for (const auto& e : file.m_entries)
+                if (e.key == entry.key)
+                    return fail(key.line, "'" + entry.key + "' is set twice (first on line " + std::to_string(e.line) + ")");
+            if (value.isMap()) return fail(value.line, "settings are flat: '" + entry.key + "' holds a map");
+            if (value.isSequence()) {
+                entry.isList = true;
+                for (size_t j = 0; j < value.size(); ++j) {
+                    const content::DocNode& item = value.item(j);
+                    if (!item.isScalar()) return fail(item.line, "settings are flat: a list holds plain values only");
+                    if (item.text.empty()) return fail(item.line, "empty list item");
+                    entry.items.push_back(item.text);
+                }
+            } else {
+                entry.value = value.text;  // a null value reads as empty
+            }
+            file.m_entries.push_back(std::move(entry));
         }
-        file.m_entries.push_back(std::move(entry));
+    } catch (const ContentError& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
     }
     return file;
 }

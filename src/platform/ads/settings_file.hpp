@@ -1,6 +1,7 @@
 #pragma once
-// A flat settings file: one `key: value` a line, `# comments`, values plain, "quoted" or a [list, of, items].
-// Deliberately a strict subset of YAML, so the same file reads the same way with a full YAML reader.
+// A flat settings file: a YAML map of `key: value`, values plain, "quoted" or a [list, of, items], read
+// through the scene files' YAML reader (its limits, its exact lines). Nothing nests: a map or a list inside
+// a value is refused.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,7 +1,6 @@
 #pragma once
-// Actions by name, each bound to keys, pad buttons and part of a pad axis. The driving actions are
-// "throttle", "brake", "steerLeft", "steerRight", "handbrake", "camera"; the machine buttons "drill", "cut",
-// "raise", "lower", "swing", "tip"; and "pause".
+// Actions by name, each bound to keys, pad buttons and part of a pad axis. The game fills a table with its own
+// actions at start-up and may provide it as an engine service.
 #include <string>
 #include <vector>
 
@@ -19,9 +18,6 @@ struct InputBinding {
 
 class InputBindings {
 public:
-    /// The game's standard keyboard and pad layout.
-    static InputBindings defaults();
-
     /// Adds the binding or replaces the one of the same action.
     void set(InputBinding binding);
     const InputBinding* find(const std::string& action) const;

@@ -1,6 +1,6 @@
 #pragma once
 // Key-framed clips of local transforms. A track animates one object under the animated root, found by its
-// child path ("machine/Drill"; empty for the root itself). Rotations are keyed as Euler angles in degrees and
+// child path ("torso/arm_l"; empty for the root itself). Rotations are keyed as Euler angles in degrees and
 // interpolated as angles, so a key pair 0 -> 720 spins twice.
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Meshes by name, one library per engine: the primitives ("cube", "sphere", "cylinder", "plane", "quad"), every
-// part of the generated models ("drill_truck/machine") and meshes added by scene code. A model is generated
-// the first time one of its meshes is asked for.
+// part of the generated models ("worker/torso") and meshes added by scene code. A model is generated the first
+// time one of its meshes is asked for.
 #include <map>
 #include <string>
 #include <vector>

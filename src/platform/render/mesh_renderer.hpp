@@ -9,7 +9,7 @@
 namespace rw {
 
 /// Draws a mesh with one material per sub-mesh. The component's enable switch shows and hides it.
-/// In a scene: `MeshRenderer: {mesh: drill_truck/machine, materials: [paint_yellow, metal_dark, "#ff8800"]}`.
+/// In a scene: `MeshRenderer: {mesh: rock/rock, materials: [rock, "#ff8800"]}`.
 /// Each renderer owns copies of its materials, so recolouring one body leaves the others as they were.
 class MeshRenderer : public Component {
     RW_COMPONENT(MeshRenderer)

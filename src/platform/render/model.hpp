@@ -1,6 +1,7 @@
 #pragma once
-// The game's models, generated in code by name: a tree of named parts, each with an optional mesh and the
-// materials of its slots. spawnModel turns one into scene objects with mesh renderers.
+// Models generated in code by name: a tree of named parts, each with an optional mesh and the materials of
+// its slots. Each engine's library holds a few stock models (a worker, scenery, road props, terrain); the game
+// adds its own as content of its types. spawnModel turns one into scene objects with mesh renderers.
 #include <functional>
 #include <map>
 #include <memory>

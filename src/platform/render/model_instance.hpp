@@ -6,7 +6,7 @@
 
 namespace rw {
 
-/// Builds a generated model's parts under its object when it wakes: `ModelInstance: {model: drill_truck}`.
+/// Builds a generated model's parts under its object when it wakes: `ModelInstance: {model: worker}`.
 /// The object itself takes the root part's mesh and keeps the pose the scene gave it; parts the scene already
 /// declared as children (same names) are reused, so they may carry their own components.
 /// `paint` recolours every material whose name starts with "paint" (alpha 0 keeps the model's colours).

@@ -11,13 +11,6 @@ namespace rw {
 
 ModelLibrary::ModelLibrary() {
     m_makers = {
-        {"drill_truck", models::makeDrillTruck},
-        {"road_truck", models::makeRoadTruck},
-        {"mixer_truck", models::makeMixerTruck},
-        {"suv", models::makeSuv},
-        {"hatchback", models::makeHatchback},
-        {"excavator", models::makeExcavator},
-        {"crane", models::makeCrane},
         {"worker", models::makeWorker},
         {"rock", [] { return models::makeRock("rock", {1.0f, 0.7f, 0.85f}, 1); }},
         {"rock_large", [] { return models::makeRock("rock_large", {2.2f, 1.5f, 1.8f}, 2); }},

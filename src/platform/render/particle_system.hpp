@@ -7,7 +7,7 @@
 
 namespace rw {
 
-/// Simple CPU particles (drilling dust, exhaust): emitted from a disc around the object, in a cone about
+/// Simple CPU particles (dust, exhaust): emitted from a disc around the object, in a cone about
 /// its up axis, moving in world space under gravity and drag, growing and fading over their life.
 /// Simulated in game time, so they freeze with the time scale (unless `unscaledTime`); seeded, so every run
 /// looks the same.

@@ -5,7 +5,7 @@
 namespace rw {
 
 /// Slides the main-texture offset of one material of the object's mesh renderer, `speed` uv units per
-/// second of game time (a conveyor, a flowing chute, a ground strip under a parked truck).
+/// second of game time (a conveyor, a flowing chute, a ground strip under a parked vehicle).
 class UvScroll : public Component {
     RW_COMPONENT(UvScroll)
 public:

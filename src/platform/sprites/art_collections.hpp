@@ -4,7 +4,9 @@
 
 namespace rw::art {
 
-SpriteCollection hudArt();       ///< "hud": machine buttons, pedals, steering, pause, camera, timer
+SpriteCollection hudArt();       ///< "hud": tool buttons, pedals, steering, pause, camera, timer
+/// The pieces of hudArt() added to a collection the game starts with its own buttons.
+void addHudPieces(SpriteCollection& collection);
 SpriteCollection dialogArt();    ///< "dialogs": panels, buttons, badges and stars of the pause and level-end dialogs
 SpriteCollection menuArt();      ///< "menu": menu buttons, level tiles and locks (a game adds its cards)
 SpriteCollection briefingArt();  ///< "mission": the briefing panel and its OK button (a game adds its pictures)

@@ -4,9 +4,6 @@
 
 namespace rw::art::icon {
 
-VectorPicture drill();
-VectorPicture cutter();
-VectorPicture tipper();
 VectorPicture lower();
 VectorPicture raise();
 VectorPicture swing();

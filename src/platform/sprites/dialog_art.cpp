@@ -22,12 +22,23 @@ VectorPicture ribbon() {
     return p;
 }
 
+// A title plate that announces an advert: the video sign at its left end, room for a caption across the rest.
+VectorPicture advertRibbon() {
+    VectorPicture p({420, 120});
+    p.rect({4, 10}, {416, 116}, 30, Fill::solid(shade).blurred(3));
+    p.rect({4, 4}, {416, 108}, 30, Fill::gradient(green.top, green.bottom));
+    p.rect({4, 4}, {416, 108}, 30, Fill::solid(ink).stroked(3));
+    addIcon(p, icon::video(), {60, 56}, 60);
+    return p;
+}
+
 }  // namespace
 
 SpriteCollection dialogArt() {
     SpriteCollection c("dialogs", 100);
     c.add("panel", panel({240, 240}, 36, slate, {1, 1, 1, 0.4f}), {56, 56, 56, 56});
     c.add("header", ribbon(), {34, 30, 34, 30});
+    c.add("advert_header", advertRibbon());
     c.add("button_green", pillButton({200, 84}, 30, green), {38, 34, 38, 34});
     c.add("button_red", pillButton({200, 84}, 30, red), {38, 34, 38, 34});
     c.add("button_amber", pillButton({200, 84}, 30, amber), {38, 34, 38, 34});

@@ -23,9 +23,11 @@ VectorPicture timerPlate() {
 
 SpriteCollection hudArt() {
     SpriteCollection c("hud", 100);
-    c.add("drill", roundButton(128, amber, icon::drill()));
-    c.add("cutter", roundButton(128, amber, icon::cutter()));
-    c.add("tipper", roundButton(128, amber, icon::tipper()));
+    addHudPieces(c);
+    return c;
+}
+
+void addHudPieces(SpriteCollection& c) {
     c.add("lower", roundButton(128, amber, icon::lower()));
     c.add("raise", roundButton(128, amber, icon::raise()));
     c.add("swing", roundButton(128, amber, icon::swing()));
@@ -38,7 +40,6 @@ SpriteCollection hudArt() {
     c.add("accelerator", pedalButton(false));
     c.add("brake", pedalButton(true));
     c.add("timer", timerPlate(), {80, 30, 40, 30});
-    return c;
 }
 
 }  // namespace rw::art

@@ -25,10 +25,12 @@ VectorPicture levelTile(int level) {
     return p;
 }
 
+// Dims the tile and hangs a small lock on its bottom-right corner, so the tile's number still reads through.
 VectorPicture lockOverlay() {
     VectorPicture p({150, 150});
-    p.rect({3, 2}, {147, 145}, 28, Fill::solid({0.05f, 0.07f, 0.1f, 0.62f}));
-    addIcon(p, icon::lock(), {75, 74}, 76);
+    p.rect({3, 2}, {147, 145}, 28, Fill::solid({0.05f, 0.07f, 0.1f, 0.45f}));
+    p.rect({90, 90}, {142, 142}, 16, Fill::solid({0.05f, 0.07f, 0.1f, 0.8f}));
+    addIcon(p, icon::lock(), {116, 115}, 40);
     return p;
 }
 

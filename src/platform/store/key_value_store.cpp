@@ -129,6 +129,7 @@ struct KeyValueStore::Impl {
     /// Keys whose value (or deletion) the file does not hold yet.
     std::set<std::string, std::less<>> unsaved;
     bool failureReported = false;
+    int commits = 0;
 
     ~Impl() {
         if (!unsaved.empty() && flush() && failureReported)
@@ -408,6 +409,7 @@ struct KeyValueStore::Impl {
             return false;
         }
         unsaved.clear();
+        ++commits;
         kept();
         return true;
     }
@@ -417,11 +419,18 @@ struct KeyValueStore::Impl {
         if (!file.empty()) keepWrittenFiles();
     }
 
+    bool memoryOnPurpose() const { return status == OpenStatus::InMemory && file.empty() && !db; }
+
     /// After a change in memory: true once the file holds it. Without a file the change is all there is.
     bool commit(std::string_view key) {
-        if (status == OpenStatus::InMemory && file.empty() && !db) return true;
+        if (memoryOnPurpose()) return true;
         if (!writable()) return false;
         unsaved.emplace(key);
+        return commitUnsaved(key);
+    }
+
+    /// Writes every unsaved key; `key` names the change in the one line a refusing disk earns.
+    bool commitUnsaved(std::string_view key) {
         if (flush()) {
             if (failureReported) {
                 log::info("{}: the disk takes writes again; the values kept in memory are written", file.string());
@@ -505,6 +514,20 @@ bool KeyValueStore::deleteKey(std::string_view key) {
     if (it != m->values.end()) m->values.erase(it);
     return m->commit(key);
 }
+
+void KeyValueStore::setFloatLater(std::string_view key, float value) {
+    m->values.insert_or_assign(std::string(key), double(value));
+    if (!m->memoryOnPurpose() && m->writable()) m->unsaved.emplace(key);
+}
+
+bool KeyValueStore::hasPending() const { return !m->unsaved.empty(); }
+
+bool KeyValueStore::commitPending() {
+    if (m->unsaved.empty()) return true;
+    return m->commitUnsaved(*m->unsaved.begin());
+}
+
+int KeyValueStore::commitCount() const { return m->commits; }
 
 std::vector<std::pair<std::string, std::string>> KeyValueStore::entries() const {
     std::vector<std::pair<std::string, std::string>> out;

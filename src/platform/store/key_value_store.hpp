@@ -60,6 +60,17 @@ public:
     bool setString(std::string_view key, std::string_view value);
     bool deleteKey(std::string_view key);
 
+    /// Keeps the value at once (every read sees it) and leaves its write to the file for later: a value that
+    /// changes many times a second, as a slider being dragged, then costs one write instead of one per change.
+    /// It reaches the file with commitPending(), with the next write of any key, or when the store closes.
+    void setFloatLater(std::string_view key, float value);
+    /// True while a value set for later is not in the file yet.
+    bool hasPending() const;
+    /// Writes every value set for later; true when the file holds them (or there were none).
+    bool commitPending();
+    /// Transactions committed to the file since the store opened.
+    int commitCount() const;
+
     /// Every key in byte order with its value as text (floats in their shortest exact form).
     std::vector<std::pair<std::string, std::string>> entries() const;
 

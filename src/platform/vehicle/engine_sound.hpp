@@ -10,7 +10,7 @@ class VehicleController;
 /// An engine's voice: drives the looping AudioSource on its own object (the clip is the scene's choice) from
 /// the vehicle's revs and throttle. The pitch rises with the revs, so it falls back at every upshift; the level
 /// rises with the throttle. It plays while the VehicleController on the object has its engine running and stops,
-/// fading, when the engine stops or this is disabled. On an object without a VehicleController (a truck moved
+/// fading, when the engine stops or this is disabled. On an object without a VehicleController (a vehicle moved
 /// along a path) the revs follow the object's own speed over `topSpeedKmh`, and it sounds while it moves.
 class EngineSound : public Component {
     RW_COMPONENT(EngineSound)

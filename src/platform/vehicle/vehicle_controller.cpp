@@ -175,7 +175,7 @@ void VehicleController::step(float seconds) {
         return;
     }
     // The velocity from the way the object moved over the last step: Bullet's own, read between steps,
-    // still holds the springs' push for the next one (a truck at rest would read 0.35 km/h).
+    // still holds the springs' push for the next one (a heavy vehicle at rest would read 0.35 km/h).
     const Vec3 position = gameObject().position();
     const Vec3 v = m_havePosition && seconds > 0 ? (position - m_lastPosition) / seconds : Vec3(0);
     m_lastPosition = position;

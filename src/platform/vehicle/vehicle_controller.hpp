@@ -41,11 +41,11 @@ public:
     float wheelRadius = 0.5f;
     float suspensionRestLength = 0.35f;   ///< from the wheel's place in the model up to where the spring starts
     float suspensionTravel = 0.25f;
-    float suspensionStiffness = 30;       ///< per kilogram carried: 30 bounces a laden truck at about 1.7 Hz
+    float suspensionStiffness = 30;       ///< per kilogram carried: 30 bounces a laden heavy vehicle at about 1.7 Hz
     float suspensionCompressionDamping = 3;
     float suspensionReboundDamping = 4.5f;
     float tyreGrip = 1.0f;                ///< sideways and braking grip as a share of the load on the tyre
-    float rollInfluence = 0.05f;          ///< 0: cornering never tips the body; 1: as a real tall truck
+    float rollInfluence = 0.05f;          ///< 0: cornering never tips the body; 1: as a real tall vehicle
     // Engine and brakes
     float enginePull = 12000;    ///< newtons at full throttle in first gear
     float brakeForce = 24000;    ///< newtons at full brake, all wheels together

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/audio/audio_mixer.hpp"
+#include "platform/input/input_state.hpp"
 #include "sounds_manager_fixture.hpp"
 
 namespace sounds_test {
@@ -75,6 +76,56 @@ TEST_F(SoundsManagerTest, StoredSliderValuesAreNotAppliedAtTheNextStart) {
     float db = 1;
     ASSERT_TRUE(g.audio->mixer().getFloat("BG_Sound", db));
     EXPECT_FLOAT_EQ(db, 0.f);
+}
+
+TEST_F(SoundsManagerTest, ADraggedSliderIsStoredAFewTimesASecondAndOnceMoreWhenReleased) {
+    Game& g = start();
+    rw::InputState input;
+    g.engine.provide<rw::InputState>(&input);
+    g.engine.time().timeScale = 0;  // the panel may pause the game; the writes keep to real time
+    input.pointerDown(0, {10, 10});
+    const int before = g.store.commitCount();
+    // two seconds of dragging at 60 frames a second, the value moving on every frame
+    for (int frame = 0; frame < 120; ++frame) {
+        g.manager().SoundsSlider = -float(frame) / 2;
+        g.manager().SetSoundsLevel(g.manager().SoundsSlider);
+        EXPECT_FLOAT_EQ(g.store.getFloat("G_Sound"), -float(frame) / 2) << "reads see the value at once";
+        g.engine.frame(1.f / 60);
+    }
+    const int during = g.store.commitCount() - before;
+    EXPECT_GE(during, 6);
+    EXPECT_LE(during, 9) << "at most about four writes a second while the drag lasts";
+    EXPECT_TRUE(g.store.hasPending());
+
+    // an unlock made mid-drag is committed at once, and takes the slider's value with it
+    g.manager().SetSoundsLevel(-70);
+    g.store.setInt("Level2", 1);
+    EXPECT_EQ(g.store.commitCount() - before, during + 1);
+    EXPECT_FALSE(g.store.hasPending());
+
+    g.manager().SoundsSlider = -75;
+    g.manager().SetSoundsLevel(-75);
+    input.pointerUp(0, {10, 10});
+    g.engine.frame(1.f / 60);
+    EXPECT_EQ(g.store.commitCount() - before, during + 2) << "the release writes the last value";
+    EXPECT_FALSE(g.store.hasPending());
+    for (int frame = 0; frame < 30; ++frame) g.engine.frame(1.f / 60);
+    EXPECT_EQ(g.store.commitCount() - before, during + 2) << "nothing new, nothing written";
+
+    Game& again = restart();
+    EXPECT_FLOAT_EQ(again.store.getFloat("G_Sound"), -75.f);
+    EXPECT_EQ(again.store.getInt("Level2"), 1);
+}
+
+TEST_F(SoundsManagerTest, ASliderMovedWithNoPointerDownIsStoredOnTheNextFrame) {
+    Game& g = start();
+    const int before = g.store.commitCount();
+    g.manager().MusicSlider = -12;
+    g.manager().SetMusicLevel(-12);  // the keyboard steps a focused slider
+    EXPECT_EQ(g.store.commitCount(), before);
+    g.engine.frame(1.f / 60);
+    EXPECT_EQ(g.store.commitCount(), before + 1);
+    EXPECT_FALSE(g.store.hasPending());
 }
 
 }  // namespace

@@ -58,6 +58,17 @@ TEST_F(SpriteMenu, CarouselStaysWithinItsFourPlaces) {
         g.seconds(0.3);
         EXPECT_EQ(menu().truck_num, s.position);
         EXPECT_NEAR(carouselX(), start + s.offset, 1e-3f);
+        // On a 16:9 screen (the camera is 10 high) the card of this place shows whole and no other peeks in.
+        const float edge = 5.f * 16 / 9;
+        for (int card = 1; card <= 4; ++card) {
+            rw::Vec2 lo, hi;
+            g.object("Card" + std::to_string(card)).getComponent<rw::Sprite>()->worldCorners(lo, hi);
+            if (card == s.position) {
+                EXPECT_TRUE(lo.x > -edge && hi.x < edge) << "card " << card << " is cut off";
+            } else {
+                EXPECT_TRUE(hi.x < -edge || lo.x > edge) << "card " << card << " peeks in";
+            }
+        }
     }
     EXPECT_EQ(GameManager::Instance().bus_Number, 0) << "the arrows choose nothing";
 }

@@ -235,13 +235,15 @@ TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {
         {"- wait: soon\n", "f.yaml:1: wait: expected a number, found 'soon'"},
         {"- wait: -1\n", "f.yaml:1: wait: seconds cannot be negative (-1)"},
         {"- click: {name: A, handler: b}\n", "f.yaml:1: click: give either name or handler"},
-        {"- click: {name: A\n", "f.yaml:1: expected '}', found the end of the line"},
+        {"- click: {name: A\n", "f.yaml:2: malformed YAML: end of map flow not found"},  // the YAML reader's words
         {"- expect: {a: 1, a: 2}\n", "f.yaml:1: 'a' is given twice"},
         {"- wait_until: {active: A, inactive: B}\n", "f.yaml:1: wait_until: give exactly one of active, inactive and state"},
         {"- drive_to: {x: 1}\n", "f.yaml:1: drive_to: needs x and z"},
         {"- key: {name: W, hold: 1, speed: 2}\n", "f.yaml:1: key: unknown key 'speed'"},
-        {"wait: 1\n", "f.yaml:1: expected '-', found 'w'"},
-        {"- click: {name: A} now\n", "f.yaml:1: unexpected text after the step, found 'n'"},
+        {"wait: 1\n", "f.yaml:1: a script is a list of steps, '- STEP: VALUE' each"},
+        {"- wait: 1\n- {wait: 1, key: W}\n", "f.yaml:2: a step is one 'STEP: VALUE'"},
+        {"- click: [a]\n", "f.yaml:1: click: expected a name, found a list"},
+        {"- click: {name: A} now\n", "f.yaml:1: malformed YAML: did not find expected key while parsing a block mapping"},
         {"- click: {name: A, optional: yes}\n", "f.yaml:1: click optional: expected true or false, found 'yes'"},
     };
     for (const Case& c : cases) {

@@ -90,4 +90,45 @@ TEST_F(GameManagerTest, EveryAccessReachesTheSameRecord) {
     EXPECT_EQ(valueOf("b_IsGameOver"), "true");
 }
 
+// The record as its two field lists declare it; a member written beside the lists would make GameManager
+// larger and be missing from the dump.
+struct RecordOfTheLists {
+#define RW_TEST_SCALAR(type, name, fresh) type name = fresh;
+    RW_GAME_MANAGER_SCALARS(RW_TEST_SCALAR)
+#undef RW_TEST_SCALAR
+#define RW_TEST_REF(name) rw::ObjectRef name;
+    RW_GAME_MANAGER_REFS(RW_TEST_REF)
+#undef RW_TEST_REF
+};
+
+bool awayFrom(bool v) { return !v; }
+int awayFrom(int v) { return v + 7; }
+float awayFrom(float v) { return v + 0.25f; }
+
+TEST_F(GameManagerTest, EveryFieldOfTheRecordIsInTheDumpUnderItsOwnName) {
+    EXPECT_EQ(sizeof(GameManager), sizeof(RecordOfTheLists)) << "a field outside RW_GAME_MANAGER_SCALARS and _REFS";
+    GameManager& gm = GameManager::Instance();
+    const auto fresh = gm.scalarFields();
+    size_t index = 0;
+    // Each field in turn moved off its fresh value: its own line, and only that one, shows the new value.
+#define RW_TEST_SCALAR(type, name, init)                                                     \
+    {                                                                                        \
+        SCOPED_TRACE(#name);                                                                 \
+        const type before = gm.name;                                                         \
+        gm.name = awayFrom(before);                                                          \
+        auto now = gm.scalarFields();                                                        \
+        ASSERT_EQ(now.size(), fresh.size());                                                 \
+        ASSERT_LT(index, now.size());                                                        \
+        EXPECT_EQ(now[index].first, #name);                                                  \
+        EXPECT_NE(now[index].second, fresh[index].second);                                   \
+        now[index] = fresh[index];                                                           \
+        EXPECT_EQ(now, fresh) << "no other line moves";                                      \
+        gm.name = before;                                                                    \
+        ++index;                                                                             \
+    }
+    RW_GAME_MANAGER_SCALARS(RW_TEST_SCALAR)
+#undef RW_TEST_SCALAR
+    EXPECT_EQ(index, fresh.size());
+}
+
 }  // namespace

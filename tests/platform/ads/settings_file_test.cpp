@@ -39,14 +39,23 @@ TEST(SettingsFile, MalformedLinesNameTheFileAndLine) {
         const char* error;
     };
     const Case cases[] = {
-        {"a: 1\nno colon here\n", "f.yaml:2: expected 'key: value'"},
-        {"  indented: 1\n", "f.yaml:1: settings are flat: no indented lines"},
+        // Faults of the YAML itself are the scene files' reader's words and lines: a fault found at the end of
+        // the text is reported on the line after the last.
+        {"a: 1\nno colon here\n",
+         "f.yaml:3: malformed YAML: could not find expected ':' while scanning a simple key started on line 2"},
+        {"a: \"open\n", "f.yaml:2: malformed YAML: found unexpected end of stream while scanning a quoted scalar started on line 1"},
+        {"a: [x, y\n", "f.yaml:2: malformed YAML: end of sequence flow not found"},
+        {"a: [x, , y]\n", "f.yaml:1: malformed YAML: did not find expected node content while parsing a flow node"},
+        {"a: 1\n\xff: 2\n", "f.yaml:2: malformed YAML: invalid leading UTF-8 octet"},
+        // What YAML allows and settings do not
+        {"a:\n  b: 1\n", "f.yaml:2: settings are flat: 'a' holds a map"},
+        {"a: [x, [y]]\n", "f.yaml:1: settings are flat: a list holds plain values only"},
+        {"a: [x, \"\", y]\n", "f.yaml:1: empty list item"},
+        {"- a\n- b\n", "f.yaml:1: expected 'key: value'"},
         {"a: 1\na: 2\n", "f.yaml:2: 'a' is set twice (first on line 1)"},
-        {"a: \"open\n", "f.yaml:1: unterminated quoted value"},
-        {"a: [x, y\n", "f.yaml:1: a list must close with ']' on the same line"},
-        {"a: [x, , y]\n", "f.yaml:1: empty list item"},
         {"bad key: 1\n", "f.yaml:1: 'bad key' is not a setting name"},
         {"a: \x01\n", "f.yaml:1: control character in the line"},
+        {"a: 1\nb: 2\t\x7f\n", "f.yaml:2: control character in the line"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -81,8 +90,9 @@ TEST(SettingsFile, AnEmptyFileAFolderOrADeviceIsRefused) {
 
 TEST(SettingsFile, ErrorsEscapeTheBytesTheyQuote) {
     std::string error;
-    EXPECT_FALSE(SettingsFile::parse("k\xff" "ey: 1\n", "f.yaml", &error));
-    EXPECT_EQ(error, "f.yaml:1: 'k\\xffey' is not a setting name");
+    // A quoted key may spell any byte with an escape; the message shows it escaped again.
+    EXPECT_FALSE(SettingsFile::parse("\"k\\x1b[2Jey\": 1\n", "f.yaml", &error));
+    EXPECT_EQ(error, "f.yaml:1: 'k\\x1b[2Jey' is not a setting name");
 }
 
 TEST(AdsSettings, ValuesAreCheckedAndErrorsNameTheLine) {

@@ -1,6 +1,7 @@
 // The per-frame input state and the action bindings that read it.
 #include <gtest/gtest.h>
 
+#include "driving_bindings.hpp"
 #include "platform/input/input_bindings.hpp"
 #include "platform/input/input_state.hpp"
 
@@ -100,37 +101,8 @@ TEST(InputState, ASwallowedBackPressStaysHiddenUntilLetGoOnKeyAndPad) {
     }
 }
 
-TEST(InputBindings, EveryDefaultActionAnswersToItsKeysAndPad) {
-    const InputBindings b = InputBindings::defaults();
-    const char* actions[] = {"throttle", "brake", "steerLeft", "steerRight", "handbrake", "camera", "drill",
-                             "cut",      "raise", "lower",     "swing",      "tip",       "pause"};
-    for (const char* action : actions) {
-        const InputBinding* binding = b.find(action);
-        ASSERT_NE(binding, nullptr) << action;
-        ASSERT_FALSE(binding->keys.empty()) << action;
-        for (const std::string& key : binding->keys) {
-            InputState in;
-            in.setKey(key, true);
-            EXPECT_EQ(b.value(in, action), 1.f) << action << " " << key;
-            EXPECT_TRUE(b.pressed(in, action)) << action << " " << key;
-        }
-        EXPECT_TRUE(!binding->padButtons.empty() || binding->axis != PadAxis::Count) << action << " has no pad control";
-        for (const std::string& button : binding->padButtons) {
-            InputState in;
-            in.padConnected(1, "pad");
-            in.setPadButton(1, button, true);
-            EXPECT_TRUE(b.down(in, action)) << action << " " << button;
-        }
-    }
-    // no key is bound to two actions, so one press never works two machines
-    std::map<std::string, std::string> owner;
-    for (const InputBinding& binding : b.all())
-        for (const std::string& key : binding.keys) EXPECT_TRUE(owner.emplace(key, binding.action).second) << key;
-    EXPECT_EQ(owner.count("Escape"), 0u) << "Escape stays the back key";
-}
-
 TEST(InputBindings, AxesCountPastTheDeadZoneAndVirtualValuesMix) {
-    const InputBindings b = InputBindings::defaults();
+    const InputBindings b = drivingBindings();
     struct Case {
         float stickX;
         float left, right;
@@ -156,7 +128,7 @@ TEST(InputBindings, AxesCountPastTheDeadZoneAndVirtualValuesMix) {
 }
 
 TEST(InputBindings, DescribeListsKeysAndPad) {
-    const auto lines = InputBindings::defaults().describe();
+    const auto lines = drivingBindings().describe();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "throttle: W, Up | pad RightTrigger+");
     EXPECT_EQ(lines[2], "steerLeft: A, Left | pad DPadLeft, LeftX-");

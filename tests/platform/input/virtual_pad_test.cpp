@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "driving_bindings.hpp"
 #include "platform/input/input_bindings.hpp"
 #include "pump_fixture.hpp"
 
@@ -240,7 +241,7 @@ TEST_F(Pads, SticksSpanMinusOneToOneAndTriggersZeroToOne) {
 TEST_F(Pads, BIsTheBackKeyForOneFrameAndDrivingReadsThePad) {
     VirtualPad vp("lab pad");
     frame();
-    const InputBindings bindings = InputBindings::defaults();
+    const InputBindings bindings = drivingBindings();
     vp.button(SDL_CONTROLLER_BUTTON_A, true);
     frame();
     EXPECT_FALSE(in.backPressed()) << "A is not back";

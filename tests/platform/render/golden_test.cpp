@@ -11,6 +11,7 @@
 #include "platform/render/orbit_camera.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/text_mesh.hpp"
+#include "support/game_art.hpp"
 
 namespace rw::test {
 namespace {

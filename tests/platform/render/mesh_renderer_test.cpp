@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/model_instance.hpp"
 #include "platform/render/render_components.hpp"
+#include "support/game_art.hpp"
 
 namespace rw {
 namespace {
@@ -32,6 +33,7 @@ TEST(Material, HexColoursAndLibraryNames) {
 
 TEST(MeshRenderer, UnknownNamesAreReportedThroughTheSceneContract) {
     Engine engine;
+    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     GameObject& o = engine.world().create("Boulder");
     auto* r = o.addComponent<MeshRenderer>();
@@ -53,6 +55,7 @@ TEST(MeshRenderer, UnknownNamesAreReportedThroughTheSceneContract) {
 
 TEST(MeshRenderer, FieldsAreSetByNameAsASceneFileDoes) {
     Engine engine;
+    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     for (const char* type : {"MeshRenderer", "Camera", "DirectionalLight", "Environment", "ParticleSystem", "Animation",
                              "Animator", "TextMesh", "ModelInstance", "OrbitCamera", "UvScroll"})
@@ -71,6 +74,7 @@ TEST(MeshRenderer, FieldsAreSetByNameAsASceneFileDoes) {
 
 TEST(ModelInstance, BuildsThePartsAtWakeReusingDeclaredChildrenAndPaints) {
     Engine engine;
+    rw::test::useGameArt(engine);
     World& w = engine.world();
     w.beginBatch();
     GameObject& truck = w.create("Model_Trucks_Flatbed");
@@ -98,6 +102,7 @@ TEST(ModelInstance, BuildsThePartsAtWakeReusingDeclaredChildrenAndPaints) {
 
 TEST(ModelInstance, AnUnknownModelIsAContractBreachAndBuildsNothing) {
     Engine engine;
+    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     World& w = engine.world();
     w.beginBatch();

@@ -9,6 +9,8 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/model.hpp"
 #include "platform/render/models/model_set.hpp"
+#include "support/game_art.hpp"
+#include "game/art/models/game_models.hpp"
 
 namespace rw {
 namespace {
@@ -65,6 +67,7 @@ class ModelParts : public ::testing::TestWithParam<PartCase> {};
 
 TEST_P(ModelParts, SpawnsTheNamedPartsWithResolvedMeshesAndAMaterialPerSubMesh) {
     Engine engine;
+    rw::test::useGameArt(engine);
     GameObject* root = spawnModel(engine.world(), GetParam().model, nullptr, "Vehicle");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->name(), "Vehicle");
@@ -107,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModelLibrary, EveryListedModelExistsAndUnknownNamesGiveNothing) {
     Engine engine;
+    rw::test::useGameArt(engine);
     for (const std::string& name : modelNames(engine)) EXPECT_NE(findModel(engine, name), nullptr) << name;
     EXPECT_EQ(findModel(engine, "dril_truck"), nullptr);
     EXPECT_EQ(spawnModel(engine.world(), "dril_truck", nullptr), nullptr);
@@ -116,6 +120,7 @@ TEST(ModelLibrary, EveryListedModelExistsAndUnknownNamesGiveNothing) {
 TEST(ModelLibrary, TheRecolouredBodiesHaveTheMaterialSlotsTheGameWrites) {
     // the vehicle choice paints material 0 of "carMesh001" and material 8 of "Car_Body"
     Engine engine;
+    rw::test::useGameArt(engine);
     GameObject* suv = spawnModel(engine.world(), "suv", nullptr);
     GameObject* car = spawnModel(engine.world(), "hatchback", nullptr);
     auto* body = suv->findChild("Car_Body")->getComponent<MeshRenderer>();
@@ -132,6 +137,7 @@ TEST(ModelLibrary, TheRecolouredBodiesHaveTheMaterialSlotsTheGameWrites) {
 TEST(ModelLibrary, WheelsRestUnturnedWithTheirHubsOutwards) {
     // a vehicle controller sets wheel rotations outright (steer, spin): no side may rely on a rest angle
     Engine engine;
+    rw::test::useGameArt(engine);
     GameObject* truck = spawnModel(engine.world(), "drill_truck", nullptr);
     for (const char* name : {"wheel_fl", "wheel_fr", "wheel_rl2", "wheel_rr2"}) {
         GameObject* w = truck->findChild(name);
@@ -149,6 +155,7 @@ TEST(ModelLibrary, WheelsRestUnturnedWithTheirHubsOutwards) {
 TEST(ModelLibrary, VehiclesStandOnTheGround) {
     for (const char* name : {"drill_truck", "road_truck", "mixer_truck", "suv", "hatchback", "excavator", "crane", "worker"}) {
         Engine engine;
+        rw::test::useGameArt(engine);
         const Box b = boundsOf(*spawnModel(engine.world(), name, nullptr));
         EXPECT_NEAR(b.min.y, 0.f, 0.05f) << name;
         EXPECT_GT(b.max.y, 1.2f) << name;
@@ -169,6 +176,7 @@ class PartMotion : public ::testing::TestWithParam<MotionCase> {};
 TEST_P(PartMotion, TheGamesAnglesMoveThePartTheWayTheActionIsNamed) {
     const MotionCase& c = GetParam();
     Engine engine;
+    rw::test::useGameArt(engine);
     GameObject* root = spawnModel(engine.world(), c.model, nullptr);
     GameObject* part = root->findChild(c.part);
     ASSERT_NE(part, nullptr);
@@ -191,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, PartMotion,
 
 TEST(ModelLibrary, GenerationIsDeterministic) {
     // two independent generations give the same bits, part by part
-    const Model a = models::makeDrillTruck(), b = models::makeDrillTruck();
+    const Model a = gameart::models::makeDrillTruck(), b = gameart::models::makeDrillTruck();
     std::vector<const ModelPart*> pa{&a.root}, pb{&b.root};
     while (!pa.empty()) {
         const ModelPart* x = pa.back();
@@ -215,6 +223,7 @@ TEST(ModelLibrary, GenerationIsDeterministic) {
 
 TEST(ModelLibrary, MeshNamesCoverEveryPart) {
     Engine engine;
+    rw::test::useGameArt(engine);
     const std::vector<std::string> names = meshNames(engine);
     for (const char* n : {"cube", "sphere", "plane", "quad", "drill_truck/machine", "suv/Car_Body", "terrain/Rectangle001"})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;

@@ -6,12 +6,14 @@
 #include "platform/render/animation.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/render_components.hpp"
+#include "support/game_art.hpp"
 
 namespace rw {
 namespace {
 
 TEST(ShowroomScene, LoadsWithTheFourVehiclesWorking) {
     Engine engine;
+    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     const auto loaded = loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/showroom.yaml");
     ASSERT_TRUE(loaded) << loaded.error();
@@ -40,6 +42,7 @@ TEST(ShowroomScene, LoadsWithTheFourVehiclesWorking) {
 TEST(ShowroomScene, PassesTheSceneCheck) {
     TypeRegistry types;
     registerRenderComponents(types);
+    gameart::registerGameArt(types);
     const std::string root = findContentRoot();
     const auto breaches = checkScenes({{9, "showroom", root + "/scenes/showroom.yaml"}}, types);
     for (const std::string& b : breaches) ADD_FAILURE() << b;

@@ -9,6 +9,7 @@
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/ui/register_ui_components.hpp"
 #include "platform/ui/ui_painter.hpp"
+#include "support/game_art.hpp"
 
 namespace rw {
 namespace {
@@ -21,6 +22,7 @@ struct Lab {
         registerUiComponents(engine.types());
         registerSpriteComponents(engine.types());
         registerRenderComponents(engine.types());
+        rw::test::useGameArt(engine);
         engine.provide(&overlay);
         screen = &engine.addSystem(std::make_unique<Screen2D>(engine));
         screen->setScreenSize({1280, 720});

@@ -8,6 +8,7 @@
 #include "platform/sprites/sprite_collection.hpp"
 #include "platform/sprites/sprite_library.hpp"
 #include "platform/sprites/vector_picture.hpp"
+#include "support/game_art.hpp"
 
 namespace rw {
 namespace {
@@ -100,6 +101,7 @@ TEST(SpriteCollection, AtlasFramesDoNotOverlapAndFollowTheScale) {
 // The game adds its level pictures and vehicle cards itself (its own tests check them).
 TEST(StandardArt, HasEverySpriteTheGameNames) {
     Engine engine;
+    rw::test::useGameArt(engine);
     const SpriteLibrary& lib = spriteLibraryOf(engine);
     std::vector<std::string> wanted = {
         "hud/drill", "hud/cutter", "hud/tipper", "hud/lower", "hud/raise", "hud/swing", "hud/pause", "hud/camera",
@@ -116,6 +118,7 @@ TEST(StandardArt, HasEverySpriteTheGameNames) {
 
 TEST(StandardArt, RasterisesToVisiblePixels) {
     Engine engine;
+    rw::test::useGameArt(engine);
     const SpriteCollection& markers = *spriteLibraryOf(engine).collection("markers");
     const Image2D& img = markers.atlas(1);
     const SpriteFrame pin = markers.frame(markers.find("pin"), 1);
@@ -123,6 +126,23 @@ TEST(StandardArt, RasterisesToVisiblePixels) {
     const int top = int(pin.uvMin.y * float(img.height)) + 6;
     EXPECT_EQ(pixel(img, cx, top)[3], 255);
     EXPECT_EQ(pixel(img, 0, 0)[3], 0);
+}
+
+// A locked level tile is the tile with the lock drawn over it: the tile's number, in its middle, must still show
+// through, and the lock itself sits in the bottom-right corner.
+TEST(StandardArt, TheLockLeavesALevelTilesNumberReadable) {
+    Engine engine;
+    const SpriteCollection& menu = *spriteLibraryOf(engine).collection("menu");
+    const Image2D& img = menu.atlas(1);
+    const SpriteFrame lock = menu.frame(menu.find("lock"), 1);
+    auto alphaAt = [&](float u, float v) {  // 0..1 across the picture, v down
+        const float x = (lock.uvMin.x + (lock.uvMax.x - lock.uvMin.x) * u) * float(img.width);
+        const float y = (lock.uvMin.y + (lock.uvMax.y - lock.uvMin.y) * v) * float(img.height);
+        return int(pixel(img, int(x), int(y))[3]);
+    };
+    for (float u : {0.4f, 0.5f, 0.6f})
+        for (float v : {0.35f, 0.5f, 0.65f}) EXPECT_LT(alphaAt(u, v), 150) << u << ", " << v;
+    EXPECT_GT(alphaAt(0.77f, 0.77f), 200);
 }
 
 TEST(VectorPictureSvg, EachShapeBecomesItsElementAndCutOutsRefuse) {

@@ -164,6 +164,38 @@ TEST(KeyValueStore, DeletedKeysStayDeletedAfterARestart) {
     EXPECT_EQ(reopened.getInt("keep"), 1);
 }
 
+TEST(KeyValueStore, AValueSetForLaterCostsNoWriteUntilCommittedAndSurvivesEveryWayOut) {
+    TempDir dir;
+    {
+        rw::KeyValueStore store(dir.path());
+        const int opened = store.commitCount();
+        EXPECT_TRUE(store.commitPending()) << "nothing waiting is nothing to write";
+        EXPECT_EQ(store.commitCount(), opened);
+        for (int i = 0; i < 50; ++i) store.setFloatLater("volume", -float(i));
+        EXPECT_EQ(store.commitCount(), opened);
+        EXPECT_FLOAT_EQ(store.getFloat("volume"), -49.f);
+        EXPECT_TRUE(store.hasPending());
+        EXPECT_TRUE(store.commitPending());
+        EXPECT_EQ(store.commitCount(), opened + 1);
+        EXPECT_FALSE(store.hasPending());
+
+        store.setFloatLater("volume", -3);
+        store.setInt("unlocked", 1);  // any committed write takes what waits with it
+        EXPECT_EQ(store.commitCount(), opened + 2);
+        EXPECT_FALSE(store.hasPending());
+        store.setFloatLater("music", -7);  // left for the close
+    }
+    rw::KeyValueStore reopened(dir.path());
+    EXPECT_FLOAT_EQ(reopened.getFloat("volume"), -3.f);
+    EXPECT_FLOAT_EQ(reopened.getFloat("music"), -7.f);
+    EXPECT_EQ(reopened.getInt("unlocked"), 1);
+
+    rw::KeyValueStore memory;  // on purpose in memory: nothing ever waits for a file
+    memory.setFloatLater("volume", -1);
+    EXPECT_FALSE(memory.hasPending());
+    EXPECT_FLOAT_EQ(memory.getFloat("volume"), -1.f);
+}
+
 TEST(KeyValueStore, EntriesListEveryKeyInByteOrderWithItsValueAsText) {
     rw::KeyValueStore store;
     store.setInt("b", 2);

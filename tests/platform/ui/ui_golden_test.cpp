@@ -18,6 +18,7 @@
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_slider.hpp"
 #include "platform/ui/ui_toggle.hpp"
+#include "support/game_art.hpp"
 
 namespace rw::test {
 namespace {

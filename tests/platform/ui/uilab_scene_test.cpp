@@ -17,6 +17,7 @@
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_slider.hpp"
 #include "platform/ui/ui_toggle.hpp"
+#include "support/game_art.hpp"
 
 // The lab scene read through the content loader: it passes the scene check, and its widgets answer presses.
 namespace rw {
@@ -33,7 +34,9 @@ TypeRegistry toolkitTypes() {
 }
 
 TEST(UiLab, PassesTheSceneCheck) {
-    EXPECT_EQ(checkScenes({{0, "uilab", labPath()}}, toolkitTypes()), std::vector<std::string>{});
+    TypeRegistry types = toolkitTypes();
+    gameart::registerGameArt(types);
+    EXPECT_EQ(checkScenes({{0, "uilab", labPath()}}, types), std::vector<std::string>{});
 }
 
 struct Lab {
@@ -42,6 +45,7 @@ struct Lab {
     Screen2D* screen = nullptr;
     Lab() {
         engine.types() = toolkitTypes();
+        rw::test::useGameArt(engine);
         engine.provide(&overlay);
         screen = &engine.addSystem(std::make_unique<Screen2D>(engine));
         addUiToolkit(*screen);

@@ -120,7 +120,7 @@ ObjectDef SceneParser::instanceOf(const DocNode& nameNode, const ValueReader& r,
     return copy;
 }
 
-// Each copy of a template gets instance ids of its own, so references inside one truck find that truck's
+// Each copy of a template gets instance ids of its own, so references inside one copy find that copy's
 // wheels and not another's. An instance root always comes before the objects whose references name it.
 // The copy's components report the line that places the instance: that is where a content check points.
 void SceneParser::remapInstances(ObjectDef& o, std::unordered_map<int, int>& ids, Source at) {

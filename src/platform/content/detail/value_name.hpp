@@ -1,5 +1,5 @@
 #pragma once
-// What a value is called in messages: "tag", "position of 'Truck'", "GameController.speed". Kept as pieces
+// What a value is called in messages: "tag", "position of 'Crate'", "GameController.speed". Kept as pieces
 // and joined only when a message is written, since nearly every value reads without one.
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@ class ValueName {
 public:
     /// A name as it stands: "scene", "prefabs".
     ValueName(const char* name) : m_name(name) {}  // NOLINT: implicit, so a plain name reads as it stands
-    /// "position of 'Truck'"; `object` must outlive the name.
+    /// "position of 'Crate'"; `object` must outlive the name.
     static ValueName of(std::string_view key, std::string_view object) { return {key, object, Form::Of}; }
     /// "GameController.speed"; both must outlive the name.
     static ValueName member(std::string_view type, std::string_view field) { return {field, type, Form::Member}; }

@@ -24,7 +24,7 @@ public:
     /// Every key of the map a plain name, none twice.
     void checkKeys(const DocNode& map) const;
 
-    // `what` names the value in messages, e.g. "GameController.speed" or "position of 'Truck'".
+    // `what` names the value in messages, e.g. "GameController.speed" or "position of 'Crate'".
     bool readBool(const DocNode& node, const ValueName& what) const;
     int readInt(const DocNode& node, const ValueName& what) const;
     float readFloat(const DocNode& node, const ValueName& what) const;

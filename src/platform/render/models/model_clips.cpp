@@ -1,17 +1,14 @@
-// Clips for the models' moving parts. Rest angles match the models, so a clip starts where the model stands.
+// Clips for the stock models' moving parts: the worker's gaits. Rest angles match the models, so a clip
+// starts where the model stands.
 #include "platform/render/models/model_clips.hpp"
 
 #include <cmath>
 
+#include "platform/render/models/model_kit.hpp"
+
 namespace rw::models {
 
 namespace {
-AnimationTrack rotation(std::string path, std::vector<VectorKey> keys) {
-    AnimationTrack t;
-    t.path = std::move(path);
-    t.rotation = std::move(keys);
-    return t;
-}
 
 // A limb swinging about x between +a and -a, `phase` 0 or 0.5 of the period.
 AnimationTrack swing(std::string path, float a, float period, float phase, Vec3 rest = Vec3(0)) {
@@ -21,7 +18,7 @@ AnimationTrack swing(std::string path, float a, float period, float phase, Vec3 
         const float s = std::sin(6.2831853f * (float(i) / 4.f + phase));
         keys.push_back({t, rest + Vec3(a * s, 0, 0)});
     }
-    return rotation(std::move(path), std::move(keys));
+    return rotationTrack(std::move(path), std::move(keys));
 }
 
 AnimationClip gait(const char* name, float armAngle, float legAngle, float period, float bob) {
@@ -41,47 +38,6 @@ AnimationClip gait(const char* name, float armAngle, float legAngle, float perio
 
 std::vector<AnimationClip> makeModelClips() {
     std::vector<AnimationClip> out;
-
-    AnimationClip drill;
-    drill.name = "drill_truck_work";
-    drill.length = 8;
-    drill.tracks = {
-        rotation("machine", {{0, {-10, 0, 0}}, {2, {12, 0, 0}}, {6, {12, 0, 0}}, {8, {-10, 0, 0}}}),
-        rotation("machine/Drill", {{0, {10, 0, 0}}, {2.5f, {10, 0, 0}}, {3.5f, {-15, 0, 0}}, {5.5f, {-15, 0, 0}},
-                                   {6.5f, {10, 0, 0}}}),
-        rotation("machine/Drill/drill", {{0, {0, 0, 0}}, {8, {0, 360 * 12, 0}}}),
-        rotation("cutt", {{0, {-40, 0, 0}}, {1, {-40, 0, 0}}, {3, {30, 0, 0}}, {5, {30, 0, 0}}, {7, {-40, 0, 0}}}),
-    };
-    out.push_back(drill);
-
-    AnimationClip tip;
-    tip.name = "road_truck_tip";
-    tip.length = 7;
-    tip.tracks = {rotation("truckbody1", {{0, {-90, 0, 0}}, {1, {-90, 0, 0}}, {3, {-125, 0, 0}}, {5, {-125, 0, 0}},
-                                          {7, {-90, 0, 0}}})};
-    out.push_back(tip);
-
-    AnimationClip drum;
-    drum.name = "mixer_drum_spin";
-    drum.length = 3;
-    drum.tracks = {rotation("Mixer/MixerDrum", {{0, {12, 0, 0}}, {3, {12, 0, 360}}})};
-    out.push_back(drum);
-
-    AnimationClip swingClip;
-    swingClip.name = "excavator_swing";
-    swingClip.length = 10;
-    swingClip.tracks = {
-        rotation("Excavator", {{0, {0, 0, 0}}, {2.5f, {0, 75, 0}}, {5, {0, 0, 0}}, {7.5f, {0, -75, 0}}, {10, {0, 0, 0}}}),
-        rotation("Excavator/boom", {{0, {0, 0, 0}}, {1.25f, {-12, 0, 0}}, {2.5f, {0, 0, 0}}, {6.25f, {-12, 0, 0}},
-                                    {7.5f, {0, 0, 0}}, {10, {0, 0, 0}}}),
-    };
-    out.push_back(swingClip);
-
-    AnimationClip crane;
-    crane.name = "crane_swing";
-    crane.length = 12;
-    crane.tracks = {rotation("crane_top", {{0, {0, 0, 0}}, {6, {0, 50, 0}}, {12, {0, 0, 0}}})};
-    out.push_back(crane);
 
     out.push_back(gait("worker_walk", 28, 30, 1.0f, 0.03f));
     out.push_back(gait("worker_run", 50, 50, 0.6f, 0.06f));

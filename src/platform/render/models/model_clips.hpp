@@ -5,7 +5,7 @@
 
 namespace rw::models {
 
-/// The clips that work the models' moving parts (showroom loops, the worker's gaits).
+/// The clips that work the stock models' moving parts (the worker's gaits).
 std::vector<AnimationClip> makeModelClips();
 
 }  // namespace rw::models

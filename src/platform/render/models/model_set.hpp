@@ -1,16 +1,9 @@
 #pragma once
-// Every model generator; model_library.cpp lists them by name.
+// The stock model generators (a worker, scenery and road props, terrain); model_library.cpp lists them by name.
 #include "platform/render/model.hpp"
 
 namespace rw::models {
 
-Model makeDrillTruck();
-Model makeRoadTruck();
-Model makeMixerTruck();
-Model makeSuv();
-Model makeHatchback();
-Model makeExcavator();
-Model makeCrane();
 Model makeWorker();
 Model makeRock(const char* name, Vec3 radii, uint32_t seed);
 Model makeRoadPiece();
@@ -21,5 +14,8 @@ Model makeTree();
 Model makePine();
 Model makeArrow(const char* name, bool pointDown);
 Model makeTerrain();
+/// The terrain's ground at (x, z) of its own, in metres over its origin: flat in the middle, hills towards the edges
+/// (300 m square); what stands on it is placed by it.
+float terrainHeight(float x, float z);
 
 }  // namespace rw::models

@@ -7,13 +7,16 @@
 
 namespace rw::models {
 
-namespace {
-float hills(float x, float z) {
-    const float d = std::max(std::fabs(x) - 20.f, std::fabs(z) - 60.f);
+// Flat over the 140 m by 120 m the level routes cross (level 7's road runs 70 m west of the middle), then rising
+// into hills over 40 m.
+float terrainHeight(float x, float z) {
+    const float d = std::max(std::fabs(x) - 70.f, std::fabs(z) - 60.f);
     const float t = std::clamp((d - 5.f) / 40.f, 0.f, 1.f);
     const float wave = std::sin(x * 0.07f) * std::cos(z * 0.05f) * 4.f + std::sin(x * 0.023f + z * 0.031f) * 6.f + 5.f;
     return t * t * wave;
 }
+
+namespace {
 
 // A flat strip along z, u across (0..1) and v along it in metres, so the track texture keeps its scale.
 MeshPtr strip(const std::string& name, float width, float length) {
@@ -28,7 +31,7 @@ Model makeTerrain() {
     Model m;
     m.name = "terrain";
     MeshBuilder g("terrain/ground");
-    g.heightField(300, 300, 40, 40, hills, 1.f, [](float x, float y, float z) {
+    g.heightField(300, 300, 40, 40, terrainHeight, 1.f, [](float x, float y, float z) {
         // drier grass on the slopes, a little variety everywhere
         const float n = 0.5f + 0.5f * std::sin(x * 0.13f + std::cos(z * 0.11f) * 2.f);
         return glm::mix(Vec3(1.0f), Vec3(1.1f, 1.05f, 0.75f), std::clamp(y / 10.f, 0.f, 1.f)) * (0.9f + 0.15f * n);

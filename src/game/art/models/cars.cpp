@@ -1,9 +1,12 @@
 // The SUV (its body "Car_Body" carries ten material slots, the paint in slot 8) and the hatchback (its body
 // "carMesh001" is painted through slot 0). Wheels are separate parts.
-#include "platform/render/models/model_kit.hpp"
-#include "platform/render/models/model_set.hpp"
+#include "game/art/models/game_models.hpp"
+#include "game/art/models/vehicle_kit.hpp"
 
-namespace rw::models {
+namespace gameart::models {
+
+using namespace rw;
+using namespace rw::models;
 
 namespace {
 struct CarSlots {
@@ -128,4 +131,4 @@ Model makeHatchback() {
     return m;
 }
 
-}  // namespace rw::models
+}  // namespace gameart::models

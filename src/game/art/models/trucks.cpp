@@ -1,9 +1,12 @@
 // The three trucks: the flatbed drilling truck with its arm, drill head, drill bit and cutter; the road truck
 // with its tipping body; the mixer truck with its drum. Forward is +z, the ground is y = 0.
-#include "platform/render/models/model_kit.hpp"
-#include "platform/render/models/model_set.hpp"
+#include "game/art/models/game_models.hpp"
+#include "game/art/models/vehicle_kit.hpp"
 
-namespace rw::models {
+namespace gameart::models {
+
+using namespace rw;
+using namespace rw::models;
 
 namespace {
 const WheelLayout kTruckWheels{0.55f, 0.42f, 1.02f, {3.55f, -1.5f, -2.85f}};
@@ -175,4 +178,4 @@ Model makeMixerTruck() {
     return m;
 }
 
-}  // namespace rw::models
+}  // namespace gameart::models

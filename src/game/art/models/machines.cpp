@@ -1,8 +1,11 @@
 // The tracked excavator (its swinging superstructure is the part "Excavator") and the crane.
+#include "game/art/models/game_models.hpp"
 #include "platform/render/models/model_kit.hpp"
-#include "platform/render/models/model_set.hpp"
 
-namespace rw::models {
+namespace gameart::models {
+
+using namespace rw;
+using namespace rw::models;
 
 namespace {
 // Two crawler tracks with rollers, along z.
@@ -140,4 +143,4 @@ Model makeCrane() {
     return m;
 }
 
-}  // namespace rw::models
+}  // namespace gameart::models

@@ -1,0 +1,11 @@
+#pragma once
+// For the platform tests that spawn or draw the game's own art (its vehicles and machines, the HUD's tool
+// buttons): the engine's libraries learn it as they do when the game registers its types.
+#include "game/art/game_art.hpp"
+#include "platform/core/engine.hpp"
+
+namespace rw::test {
+
+inline void useGameArt(Engine& engine) { gameart::registerGameArt(engine.types()); }
+
+}  // namespace rw::test
