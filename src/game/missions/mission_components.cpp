@@ -8,6 +8,7 @@
 #include "game/missions/character_collider.hpp"
 #include "game/missions/crane_position.hpp"
 #include "game/missions/developroad.hpp"
+#include "game/missions/arm_button_zone.hpp"
 #include "game/missions/down1.hpp"
 #include "game/missions/drill.hpp"
 #include "game/missions/gameover.hpp"
@@ -61,6 +62,7 @@ void registerMissionComponents(rw::TypeRegistry& types) {
     types.add<TrackScrollHooks>();
     types.add<cranePosition>();
     types.add<down1>();
+    types.add<ArmButtonZone>();
     types.add<active>();
     types.add<developroad>();
     types.add<truckdown>();

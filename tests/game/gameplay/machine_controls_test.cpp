@@ -122,7 +122,9 @@ TEST(ToggleButtons, TippingPlaysTheLoadSlidingOffFromTheBody) {
     EXPECT_FALSE(sliding->isPlaying());
     gc.dumb1();  // tipped again: the same source
     EXPECT_TRUE(sliding->isPlaying());
-    EXPECT_EQ(s.object("truckbody1").children().size(), 1u);
+    int sources = 0;
+    for (rw::ObjectRef c : s.object("truckbody1").children()) sources += s.ref(c).name() == "tipping" ? 1 : 0;
+    EXPECT_EQ(sources, 1);
 }
 
 TEST(SwingButton, CyclesThroughItsFourStepsAndCarriesOverLevels) {

@@ -1,9 +1,10 @@
-// The crane-and-cutter stop, the flatbed's second stop, the finishing zone, road laying and the tipper's
-// unloading point, each in a small world of its own.
+// The crane-and-cutter stop, the flatbed's second stop, the finishing zone, road laying, the tipper's unloading
+// point and the arm button's loading point, each in a small world of its own.
 #include <string>
 #include <vector>
 
 #include "game/missions/active.hpp"
+#include "game/missions/arm_button_zone.hpp"
 #include "game/missions/crane_position.hpp"
 #include "game/missions/developroad.hpp"
 #include "game/missions/down1.hpp"
@@ -348,3 +349,66 @@ TEST(UnloadingPoint, TheTipperRaisedBeforeParkingDropsTheLoadOnAnyContact) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// ArmButtonZone
+
+struct LoadingPoint : StageWorld {
+    LoadingPoint() : StageWorld(3) {
+        hud({"down", "arrowpoint11"});
+        load = &make("Crates");
+        load->setActive(false);
+        rw::GameObject& zone = make("LoadingPoint");
+        zone.addComponent<rw::BoxCollider>()->isTrigger = true;
+        point = zone.addComponent<ArmButtonZone>();
+        point->hint = world().find("arrowpoint11")->ref();
+        point->load = load->ref();
+    }
+    void vehicle(rw::ContactKind kind, const char* tag = "Hadler") {
+        touch(point->gameObject(), "Model_Cars_SUV 1", tag, kind);
+    }
+
+    rw::GameObject* load = nullptr;
+    ArmButtonZone* point = nullptr;
+};
+
+TEST(LoadingPoint, OffersTheArmButtonWhileTheVehicleIsInItAndHandsTheLoadOverOnceTheArmIsUp) {
+    LoadingPoint p;
+    p.vehicle(rw::ContactKind::TriggerEnter, "Mission");  // a load riding past is not the vehicle
+    EXPECT_FALSE(p.shown("down"));
+    EXPECT_FALSE(p.usable("down"));
+
+    p.vehicle(rw::ContactKind::TriggerEnter);
+    EXPECT_TRUE(p.shown("down"));
+    EXPECT_TRUE(p.usable("down"));
+    EXPECT_TRUE(p.shown("arrowpoint11"));
+    EXPECT_FALSE(p.load->activeSelf());
+
+    // A pause put the button's picture away: the next step in the zone brings it back.
+    HudControls::hide(p.world(), "down", "test");
+    p.vehicle(rw::ContactKind::TriggerStay);
+    EXPECT_TRUE(p.shown("down"));
+
+    GameController::down1 = true;  // the arm button pressed
+    p.vehicle(rw::ContactKind::TriggerStay);
+    EXPECT_FALSE(p.shown("arrowpoint11"));
+    EXPECT_TRUE(p.load->activeSelf());
+
+    // Leaving, the button goes: a second press on the way would lower the flag the load's count waits for.
+    p.vehicle(rw::ContactKind::TriggerExit);
+    EXPECT_FALSE(p.shown("down"));
+    EXPECT_FALSE(p.usable("down"));
+    EXPECT_TRUE(GameController::down1);
+}
+
+// A flag left up by an earlier level: the load comes at once, and the button is offered all the same, so the
+// player presses it as in a level played from its start.
+TEST(LoadingPoint, WithTheArmLeftRaisedHandsTheLoadOverAtOnceAndStillOffersTheButton) {
+    LoadingPoint p;
+    GameController::down1 = true;
+    p.vehicle(rw::ContactKind::TriggerEnter);
+    EXPECT_TRUE(p.load->activeSelf());
+    EXPECT_TRUE(p.shown("down"));
+    EXPECT_TRUE(p.usable("down"));
+    EXPECT_FALSE(p.shown("arrowpoint11"));
+}

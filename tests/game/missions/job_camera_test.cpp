@@ -56,7 +56,7 @@ TEST(JobCameras, EachJobIsWatchedCloseWithALevelHorizon) {
            {{"Model_Trucks_Flatbed/MissionRig/pp"}, {"Model_Trucks_Flatbed/MissionRig/pp", {0, 2.5f, 0}}}}}},
         {2, "level2.yaml",
          {{"cutting", "StopCamera", {{"Model_Trucks_Flatbed/cutt"}, {"Model_Trucks_Flatbed/cutt", {0, -1.3f, 0}}}},
-          {"crane", "CraneCamera", {{"Model_Trucks_Flatbed/cutt"}, {"Harverest", {0, 1.2f, 0}}}}}},
+          {"crane", "CraneCamera", {{"Model_Trucks_Flatbed/cutt"}, {"Leve2/Trailer/Harverest", {0, 1.2f, 0}}}}}},
         {6, "level6.yaml",
          {{"pouring", "MixingCamera/Lens",
            {{"Model_Trucks_Flatbed 3 (1)/Leve6/Particle"}, {"Model_Trucks_Flatbed 3 (1)/Leve6/Particle", {0, -1, 0}}}}}},

@@ -1,6 +1,7 @@
 // Level 6 from the mission panel to the level-complete dialog on the real play scene, played by its
 // walkthrough (content/walkthroughs/level6.yaml) through the input layer, as `--autoplay` plays it: two pallets
-// taken, both footings poured, both pallets unloaded at the one bay.
+// taken, both footings poured, the first pallet unloaded at the bay and the second by the tip at the unloading
+// point beside it.
 #include "game/missions/level.hpp"
 #include "game/state/app_constants.hpp"
 #include "platform/content/content_root.hpp"
@@ -9,7 +10,7 @@
 
 namespace {
 
-TEST(Level6Walkthrough, PoursBothFootingsAndUnloadsBothPalletsAtTheBay) {
+TEST(Level6Walkthrough, PoursBothFootingsUnloadsAPalletAtTheBayAndTipsTheOtherOff) {
     playtest::PlayScene s({6, 1, 1, true});
     missiontest::ScriptPlayer player(s);
     app::InputScript script = missiontest::loadScript(rw::findContentRoot() + "/walkthroughs/level6.yaml");
@@ -21,21 +22,21 @@ TEST(Level6Walkthrough, PoursBothFootingsAndUnloadsBothPalletsAtTheBay) {
     EXPECT_TRUE(s.controller().gamecomplete);
     EXPECT_EQ(s.store.getInt(AppConstants::CHECK_LEVEL_7_LOCKED, 1), 0);
 
-    // Each bay entry unloaded exactly once: a second entry on the first pass would have ended the level early
-    // with the second pallet still on the truck.
+    // Each unloading took one pallet: a second bay entry on the first pass would have ended the level early with
+    // the second pallet still on the truck.
     rw::GameObject* holder = s.engine.world().find("lock1");
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->getComponent<level>()->a, 2);
     EXPECT_TRUE(holder->children().empty());
     for (const char* gone : {"PalletA", "PalletB", "ddddd", "ddddd (1)"})
         EXPECT_EQ(s.engine.world().findIncludingInactive(gone), nullptr) << gone;
-    // Laid in the level's group, which the pad at the bay's end switched off with the level.
+    // The pile stands outside the level's group, which the end switched off: all three of its stages show.
     for (const char* shown : {"Unloaded1", "Unloaded2", "Unloaded3"}) EXPECT_TRUE(s.object(shown).activeSelf()) << shown;
     EXPECT_FALSE(s.object("BayArrow").activeSelf());
     EXPECT_FALSE(s.object("Level6").activeSelf());
 
     // Both pours ran to their end: the cement shows, the forms are full, the truck was let go (and is held
-    // again by the pad at the bay's end) and the pour's camera is off.
+    // again by the level's end) and the pour's camera is off.
     for (const char* form : {"Form1", "Form2"}) EXPECT_TRUE(s.object(form).findChild("Cement")->activeSelf()) << form;
     EXPECT_NEAR(s.object("Sand 3D Model (10)").localPosition().y, 3.65f, 0.01f);
     EXPECT_NEAR(s.object("Sand 3D Model (12)").localPosition().y, 3.3f, 0.01f);

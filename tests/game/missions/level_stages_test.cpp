@@ -1,11 +1,12 @@
 // Every level's stages on the real play scene as its walkthrough meets them (content/walkthroughs/levelN.yaml):
 // the order the stages are reached in, the groups and components each leaves on, the cutscene the final zone
-// starts with its camera and object, and the one level-complete dialog its end opens; and the guidance arrow on
-// whatever the level has the player drive.
+// starts with its camera and object, the load counts its start brings, and the one level-complete dialog its end
+// opens; and the guidance arrow on whatever the level has the player drive.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/gameplay/game_controller.hpp"
 #include "game/missions/active.hpp"
 #include "game/missions/arrow_handler.hpp"
 #include "game/missions/crane_position.hpp"
@@ -13,6 +14,8 @@
 #include "game/missions/level.hpp"
 #include "game/missions/level1.hpp"
 #include "game/missions/load_count_zone.hpp"
+#include "game/missions/truckdown.hpp"
+#include "platform/physics/box_collider.hpp"
 #include "platform/content/content_root.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/vehicle/chase_camera.hpp"
@@ -51,6 +54,7 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
         const char* camera;         // the cutscene's; null: the final zone opens the dialog at once
         const char* object;
         double wait;
+        std::vector<Stage> underCutscene = {};  // reached after the final zone has started the cutscene, before its end
     };
     const char* const car = "Model_Cars_SUV 1";
     const char* const road = "Model_Trucks_Flatbed 3";
@@ -79,12 +83,15 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
           {"the four logs in the trailer, which ends the level", [](PlayScene&) { return game::i == 4; }}},
          nullptr, nullptr, 0},
         {3,
-         {{"first slab off at drop zone 1", [=](PlayScene& s) { return gone(s, "B_slab1Collider") && deliveries(s, car) == 1; }},
+         {{"the arm raised at the loading point: the crates on the roof",
+           [](PlayScene& s) { return GameController::down1 && on(s, "Crates"); }},
+          {"first slab off at drop zone 1", [=](PlayScene& s) { return gone(s, "B_slab1Collider") && deliveries(s, car) == 1; }},
           {"last slab off at the check-out", [=](PlayScene& s) { return gone(s, "B_slab3Collider") && deliveries(s, car) == 2; }},
           {"Collider3: the drop area off, the check-out on, stage 2",
            [](PlayScene& s) { return off(s, "Level3") && on(s, "Level31") && s.gm().i == 2; }},
           {"Collider31: the car held, the check-out off", [=](PlayScene& s) { return frozen(s, car) && off(s, "Level31"); }}},
-         "CameraLevel2", "Passengers", 4},
+         "CameraLevel2", "Passengers", 4,
+         {{"the crew's zone takes the eight crates off", [](PlayScene&) { return game1::i == 8; }}}},
         {4,
          {{"the first target's crates off", [=](PlayScene& s) { return s.object(road).getComponent<level1>()->i == 1; }},
           {"all four targets' crates off", [=](PlayScene& s) { return s.object(road).getComponent<level1>()->i == 4; }},
@@ -92,15 +99,29 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
          "CameraLevel1", "PumpTruck2", 6},
         {5,
          {{"the skip on the drum", [](PlayScene& s) { return s.object("Skip").parent() != nullptr && s.object("Skip").parent()->name() == "lock"; }},
+          {"the arm raised under the gantry: the bags in the skip", [](PlayScene& s) { return GameController::down1 && on(s, "Bags"); }},
           {"Collider5: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, mixer) && off(s, "Level5"); }}},
-         "CameraLevel7", "MilkTanker2", 4},
+         "CameraLevel7", "MilkTanker2", 4,
+         {{"the crew's hopper counts the thirteen bags", [](PlayScene&) { return game2::i == 13; }}}},
         {6,
-         {{"the first pour", [](PlayScene& s) { return gone(s, "ddddd"); }},
+         {{"the arm raised at the loading point: the sacks on the drum", [](PlayScene& s) { return GameController::down1 && on(s, "Sacks"); }},
+          {"the first pour", [](PlayScene& s) { return gone(s, "ddddd"); }},
           {"the first pallet unloaded", [](PlayScene& s) { return on(s, "Unloaded1"); }},
           {"the second pour", [](PlayScene& s) { return gone(s, "ddddd (1)"); }},
-          {"the second pallet unloaded", [](PlayScene& s) { return on(s, "Unloaded2"); }},
-          {"Collider6: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, mixer) && off(s, "Level6"); }}},
-         "CameraLevel2", nullptr, 4},
+          {"the unloading point offers the tipper", [](PlayScene& s) {
+               return s.object("TipZone").getComponent<truckdown>()->chek4 && s.rendered("dumb") && s.buttonEnabled("dumb");
+           }},
+          {"the tip: the chute's load falls", [](PlayScene& s) {
+               const auto* body = s.object("rock99").getComponent<rw::Rigidbody>();
+               return body && !body->kinematic();
+           }},
+          {"the second pallet unloaded by the falling load", [](PlayScene& s) { return on(s, "Unloaded2"); }},
+          {"Collider6, met by the tipped chute: the truck held, the level's group off",
+           [=](PlayScene& s) { return frozen(s, mixer) && off(s, "Level6"); }}},
+         "CameraLevel2", nullptr, 4,
+         {{"the unloading point's buffer folds away 1 s after the tip",
+           [](PlayScene& s) { return !s.object("tech").getComponent<rw::BoxCollider>()->enabled(); }},
+          {"the pile's last stage takes the thirteen sacks off", [](PlayScene& s) { return on(s, "Unloaded3") && game3::i == 13; }}}},
         {7,
          {{"the first wall up", [=](PlayScene& s) { return gone(s, "sidewallcollider1") && deliveries(s, "lock1") == 1; }},
           {"the last wall up", [=](PlayScene& s) { return gone(s, "sidewallcollider3") && deliveries(s, "lock1") == 2; }},
@@ -112,9 +133,11 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
           {"Collider7: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, road) && off(s, "Level7"); }}},
          "CameraLevel5", "MilkTanker2", 4},
         {8,
-         {{"the first slab down", [=](PlayScene& s) { return gone(s, "B_slab1Collider1") && deliveries(s, "lock1") == 1; }},
+         {{"the arm raised at the loading point: the kerbs on", [](PlayScene& s) { return GameController::down1 && on(s, "Kerbs"); }},
+          {"the first slab down", [=](PlayScene& s) { return gone(s, "B_slab1Collider1") && deliveries(s, "lock1") == 1; }},
           {"the last slab down", [=](PlayScene& s) { return gone(s, "B_slab2Collider") && deliveries(s, "lock1") == 2; }},
-          {"Collider8: the truck held, the level's group off", [=](PlayScene& s) { return frozen(s, road) && off(s, "Level8"); }}},
+          {"Collider8: the truck held, the level's group off, the sixteen kerbs counted in the same step",
+           [=](PlayScene& s) { return frozen(s, road) && off(s, "Level8") && game4::i == 16; }}},
          nullptr, nullptr, 0},
     };
     for (const Case& c : cases) {
@@ -123,13 +146,15 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
         missiontest::ScriptPlayer player(s);
         app::InputScript script =
             missiontest::loadScript(rw::findContentRoot() + "/walkthroughs/level" + std::to_string(c.level) + ".yaml");
-        std::vector<double> reachedAt(c.stages.size(), -1);
+        std::vector<double> reachedAt(c.stages.size(), -1), underCutsceneAt(c.underCutscene.size(), -1);
         double now = 0, cutsceneAt = -1, completeAt = -1;
         bool dialogBeforeItsTime = false;
         const auto status = player.play(script, 300, [&] {
             now += playtest::kFrame;
             for (size_t k = 0; k < c.stages.size(); ++k)
                 if (reachedAt[k] < 0 && c.stages[k].reached(s)) reachedAt[k] = now;
+            for (size_t k = 0; k < c.underCutscene.size(); ++k)
+                if (underCutsceneAt[k] < 0 && c.underCutscene[k].reached(s)) underCutsceneAt[k] = now;
             if (c.camera && cutsceneAt < 0 && s.active(c.camera) && !s.active("tk2dCamera")) cutsceneAt = now;
             if (completeAt < 0 && s.controller().gamecomplete) completeAt = now;
             // Nothing but the final zone ends the level, and under the cutscene the dialog waits for its end.
@@ -158,6 +183,11 @@ TEST(LevelStages, EachWalkthroughMeetsItsStagesInOrderAndItsFinalZoneEndsTheLeve
         }
         // ... and the dialog opens once, when the cutscene has played for its time, with the view put back.
         EXPECT_NEAR(completeAt - cutsceneAt, c.wait, 0.1);
+        // What the cutscene brings happens while it plays: after the final zone, and the dialog waits for its end.
+        for (size_t k = 0; k < c.underCutscene.size(); ++k) {
+            EXPECT_GT(underCutsceneAt[k], cutsceneAt) << c.underCutscene[k].what;
+            EXPECT_LT(underCutsceneAt[k], completeAt) << c.underCutscene[k].what;
+        }
         EXPECT_FALSE(s.active(c.camera));
         EXPECT_TRUE(s.active("RCCMainCamera"));
         EXPECT_TRUE(s.active("tk2dCamera"));
