@@ -60,8 +60,8 @@ struct Play {
 
 void BM_PlaySceneFrameLevel1(benchmark::State& state) {
     Play p;
-    if (auto e = p.engine.scenes().loadNow(p.scene)) {
-        state.SkipWithError(e->c_str());
+    if (const rw::Status loaded = p.engine.scenes().loadNow(p.scene); !loaded) {
+        state.SkipWithError(loaded.error().c_str());
         return;
     }
     for (int i = 0; i < 40; ++i) p.frame();
@@ -81,8 +81,8 @@ BENCHMARK(BM_PlaySceneFrameLevel1)->Unit(benchmark::kMicrosecond);
 void BM_PlaySceneLoad(benchmark::State& state) {
     Play p;
     for (auto _ : state) {
-        if (auto e = p.engine.scenes().loadNow(p.scene)) {
-            state.SkipWithError(e->c_str());
+        if (const rw::Status loaded = p.engine.scenes().loadNow(p.scene); !loaded) {
+            state.SkipWithError(loaded.error().c_str());
             return;
         }
         state.PauseTiming();

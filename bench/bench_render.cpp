@@ -3,6 +3,7 @@
 // level-sized scene of about 300 meshes; with draw calls, batches and instances per frame as counters.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -60,8 +61,8 @@ void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& b
         state.SkipWithError(error.c_str());
         return;
     }
-    gameart::addGameArt();  // the vehicles
     rw::Engine engine;
+    gameart::registerGameArt(engine.types());  // the vehicles
     rw::registerRenderComponents(engine.types());
     build(engine.world());
     engine.onRender = [&] { renderer->render(engine.world(), kWidth, kHeight); };
@@ -81,7 +82,8 @@ void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& b
 void loadShowroom(rw::World& w) {
     rw::TypeRegistry types;
     rw::registerRenderComponents(types);
-    rw::loadSceneFile(w, types, rw::findContentRoot() + "/scenes/showroom.yaml");
+    if (const auto loaded = rw::loadSceneFile(w, types, rw::findContentRoot() + "/scenes/showroom.yaml"); !loaded)
+        std::fprintf(stderr, "bench_render: %s\n", loaded.error().c_str());
 }
 
 void BM_Showroom(benchmark::State& state) { runFrames(state, loadShowroom); }

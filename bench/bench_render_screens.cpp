@@ -64,10 +64,16 @@ void runScreen(benchmark::State& state, const Screen& screen) {
         engine.provide(&overlay);
         app::setUpEngine(engine, {&store, &device, false, true, nullptr, nullptr});
         const std::string root = rw::findContentRoot();
-        engine.scenes().setBuildList(rw::readBuildList(rw::buildListPath(root)));
+        auto buildList = rw::readBuildList(rw::buildListPath(root));
+        if (!buildList) {
+            state.SkipWithError(buildList.error().c_str());
+            return;
+        }
+        engine.scenes().setBuildList(std::move(*buildList));
         engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
-        if (auto e = engine.scenes().loadNow(*engine.scenes().entry(std::string(screen.scene)))) {
-            state.SkipWithError(e->c_str());
+        if (const rw::Status loaded = engine.scenes().loadNow(*engine.scenes().entry(std::string(screen.scene)));
+            !loaded) {
+            state.SkipWithError(loaded.error().c_str());
             return;
         }
         engine.onRender = [&] { renderer->render(engine.world(), kWidth, kHeight, &overlay); };

@@ -86,7 +86,7 @@ void BM_LoadScene1000(benchmark::State& state) {
         auto engine = std::make_unique<rw::Engine>();
         state.ResumeTiming();
         auto sources = rw::loadSceneFile(engine->world(), registry, path);
-        benchmark::DoNotOptimize(sources.data());
+        benchmark::DoNotOptimize(sources.ok());
         state.PauseTiming();
         if (engine->world().objectCount() != 1000) state.SkipWithError("wrong object count");
         engine.reset();
@@ -109,13 +109,19 @@ BENCHMARK(BM_ParseSceneYaml1000)->Unit(benchmark::kMillisecond);
 void BM_InstantiateScene1000(benchmark::State& state) {
     const rw::TypeRegistry registry = types();
     rw::content::YamlPreparedScene scene(registry, sceneFile());
-    while (!scene.advance()) {
+    for (;;) {
+        const rw::Result<bool> ready = scene.advance();
+        if (!ready) {
+            state.SkipWithError(ready.error().c_str());
+            return;
+        }
+        if (*ready) break;
     }
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<rw::Engine>();
         state.ResumeTiming();
-        scene.instantiate(engine->world());
+        benchmark::DoNotOptimize(scene.instantiate(engine->world()).ok());
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();

@@ -31,11 +31,10 @@ int main(int argc, char** argv) {
     rw::Engine engine;
     rw::VideoServices services(engine);
     rw::registerRenderComponents(engine.types());
-    gameart::addGameArt();  // the showroom's vehicles
-    try {
-        rw::loadSceneFile(engine.world(), engine.types(), rw::findContentRoot() + "/scenes/showroom.yaml");
-    } catch (const rw::ContentError& e) {
-        std::fprintf(stderr, "render_showroom: %s\n", e.what());
+    gameart::registerGameArt(engine.types());  // the showroom's vehicles
+    if (const auto loaded = rw::loadSceneFile(engine.world(), engine.types(), rw::findContentRoot() + "/scenes/showroom.yaml");
+        !loaded) {
+        std::fprintf(stderr, "render_showroom: %s\n", loaded.error().c_str());
         return 2;
     }
     return rw::runVideoLoop(engine, o, services);

@@ -23,7 +23,11 @@ void BM_LabFrame(benchmark::State& state) {
     engine.provide(&overlay);
     auto& screen = engine.addSystem(std::make_unique<rw::Screen2D>(engine));
     rw::addUiToolkit(screen);
-    rw::loadSceneFile(engine.world(), engine.types(), rw::findContentRoot() + "/scenes/uilab.yaml");
+    if (const auto loaded = rw::loadSceneFile(engine.world(), engine.types(), rw::findContentRoot() + "/scenes/uilab.yaml");
+        !loaded) {
+        state.SkipWithError(loaded.error().c_str());
+        return;
+    }
     const rw::Mat4 proj = glm::perspective(glm::radians(60.f), 1280.f / 720.f, 0.1f, 500.f);
     screen.setSceneProjection({proj * glm::lookAt(rw::Vec3(0), rw::Vec3(0, 0, -1), rw::Vec3(0, 1, 0)), {1280, 720}});
     engine.frame(1.f / 60);

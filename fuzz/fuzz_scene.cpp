@@ -47,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write(setting.root / "scenes" / "fuzz.yaml", input.substr(0, split));
     write(setting.root / "prefabs" / "fuzz.yaml", split == std::string::npos ? "" : input.substr(split + 9));
     rw::YamlSceneReader reader(setting.types);
-    try {
-        auto scene = reader.prepare(rw::SceneEntry{0, "fuzz", (setting.root / "scenes" / "fuzz.yaml").string()});
-        while (!scene->advance()) {
-        }
-    } catch (const rw::ContentError&) {
-        // The one way a reader may refuse a file.
+    // A refused file is a failure of the Result; anything thrown here is a fault the fuzzer reports.
+    auto scene = reader.prepare(rw::SceneEntry{0, "fuzz", (setting.root / "scenes" / "fuzz.yaml").string()});
+    if (!scene) return 0;
+    for (;;) {
+        const rw::Result<bool> ready = (*scene)->advance();
+        if (!ready || *ready) break;
     }
     return 0;
 }

@@ -35,10 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 (std::filesystem::temp_directory_path() / ("rw_fuzz_build_" + std::to_string(getpid()) + ".yaml"))
                     .string();
             std::ofstream(path, std::ios::binary) << text;
-            try {
-                (void)rw::readBuildList(path);
-            } catch (const rw::ContentError&) {
-            }
+            (void)rw::readBuildList(path);  // a bad list is a failure, never a crash
             std::remove(path.c_str());
         }
     }

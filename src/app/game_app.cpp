@@ -118,8 +118,8 @@ void Run::finish(int loopCode) {
         return;
     }
     if (!o.record.empty()) {
-        std::string error;
-        if (!recorder.save(o.record, engine.time().unscaledTime, error)) refuse("--record: " + error);
+        if (const rw::Status saved = recorder.save(o.record, engine.time().unscaledTime); !saved)
+            refuse("--record: " + saved.error());
     }
     if (autoplay) {
         const StateLines state = stateLines(engine);
@@ -146,11 +146,9 @@ using Stop = std::optional<int>;
 Stop readContent(const AppOptions& o, Content& c) {
     c.root = rw::findContentRoot();
     rw::log::debug("content folder: {}", c.root);
-    try {
-        c.buildList = rw::readBuildList(rw::buildListPath(c.root));
-    } catch (const rw::ContentError& e) {
-        return refuse(e.what());
-    }
+    auto buildList = rw::readBuildList(rw::buildListPath(c.root));
+    if (!buildList) return refuse(buildList.error());
+    c.buildList = std::move(*buildList);
     if (o.menu == "sprite") {
         if (auto error = MenuScenes::useSpriteMenus(c.buildList)) return refuse(*error);
     }
@@ -197,7 +195,7 @@ Stop preparePlay(const AppOptions& o, const Content& c, Run& run) {
     if (o.autoplay) {
         std::string error;
         run.autoplay = Autoplay::plan(c.root, o.level, o.fromMenu, o.levels, error);
-        if (!run.autoplay) return refuse("--autoplay: " + error, 1);
+        if (!run.autoplay) return refuse("--autoplay: " + error);
     }
     if (o.level > 0) {
         // Straight into the play scene on that level in mission mode, as the level selection would start it.
@@ -221,14 +219,11 @@ Stop loadFirstScene(const AppOptions& o, const Content& c, Run& run) {
     const rw::SceneEntry* first = firstScene(engine.scenes(), o.level > 0 ? std::string("Gameplay") : o.scene);
     if (!first && !o.scene.empty()) return refuse("--scene: no scene '" + o.scene + "' in the build list");
     if (!first) return std::nullopt;
-    if (auto error = engine.scenes().loadNow(*first)) return refuse(*error);
+    if (const rw::Status loaded = engine.scenes().loadNow(*first); !loaded) return refuse(loaded.error());
     // The menu starts the run's services itself; any other first scene gets them beside it.
     if (first != &engine.scenes().buildList().front()) {
-        try {
-            rw::loadSceneFile(engine.world(), engine.types(), servicesScenePath(c.root));
-        } catch (const rw::ContentError& e) {
-            return refuse(e.what());
-        }
+        const auto services = rw::loadSceneFile(engine.world(), engine.types(), servicesScenePath(c.root));
+        if (!services) return refuse(services.error());
     }
     return std::nullopt;
 }

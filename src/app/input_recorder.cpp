@@ -99,14 +99,11 @@ std::string InputRecorder::script(double now) const {
     return out;
 }
 
-bool InputRecorder::save(const std::string& path, double now, std::string& error) const {
+rw::Status InputRecorder::save(const std::string& path, double now) const {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out) out << script(now);
-    if (!out) {
-        error = path + ": cannot be written";
-        return false;
-    }
-    return true;
+    if (!out) return rw::Failure{path + ": cannot be written"};
+    return {};
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/result.hpp"
 
 namespace rw {
 class Engine;
@@ -20,8 +21,8 @@ public:
     void observe(const rw::Engine& engine, const rw::InputState& input);
     /// The script of everything seen so far; keys and presses still held count as released now.
     std::string script(double now) const;
-    /// Writes script(now) to the file; false with a one-line reason when it cannot.
-    bool save(const std::string& path, double now, std::string& error) const;
+    /// Writes script(now) to the file, or says in one line why it cannot.
+    rw::Status save(const std::string& path, double now) const;
 
     /// Presses shorter than this replay as a tap.
     static constexpr double kTapSeconds = 0.25;

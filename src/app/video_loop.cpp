@@ -135,8 +135,9 @@ void runVideoLoop(Engine& engine, const VideoOptions& o, VideoServices& services
     loop->window = Window::open({o.title, o.width, o.height, o.vsync, true, o.fullscreen, o.appId}, error);
     if (!loop->window) return finished(app::refuse(error + "; use --headless or SDL_VIDEODRIVER=offscreen"));
     if (o.iconSize > 0) loop->window->setIcon(o.iconSize, o.icon);
-    loop->pump = SdlInputPump::create(error);
-    if (!loop->pump) return finished(app::refuse(error));
+    auto pump = SdlInputPump::create();
+    if (!pump) return finished(app::refuse(pump.error()));
+    loop->pump = std::move(*pump);
     // The vibration setting shakes the player's pad while the pump is there to reach it.
     if (Device* device = engine.service<Device>()) device->setRumble([pump = loop->pump.get()] { return pump->rumble(); });
     loop->renderer = Renderer::create(error);

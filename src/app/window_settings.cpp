@@ -40,8 +40,7 @@ WindowSettings WindowSettings::load(const std::string& path, std::vector<std::st
     bool found = false;
     const std::string text = readWhole(path, found);
     if (!found) {
-        std::string error;
-        if (!s.save(path, error)) reports.push_back(error);
+        if (const rw::Status saved = s.save(path); !saved) reports.push_back(saved.error());
         return s;
     }
     std::string error;
@@ -74,7 +73,7 @@ WindowSettings WindowSettings::load(const std::string& path, std::vector<std::st
     return s;
 }
 
-bool WindowSettings::save(const std::string& path, std::string& error) const {
+rw::Status WindowSettings::save(const std::string& path) const {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     const std::string temporary = path + ".new";
@@ -84,18 +83,15 @@ bool WindowSettings::save(const std::string& path, std::string& error) const {
             << "width: " << width << "\n"
             << "height: " << height << "\n"
             << "fullscreen: " << (fullscreen ? "true" : "false") << "\n";
-        if (!out.flush()) {
-            error = temporary + ": cannot write the window settings";
-            return false;
-        }
+        if (!out.flush()) return rw::Failure{temporary + ": cannot write the window settings"};
     }
     fs::rename(temporary, path, ec);
     if (ec) {
-        error = path + ": cannot write the window settings (" + ec.message() + ")";
+        const std::string why = path + ": cannot write the window settings (" + ec.message() + ")";
         fs::remove(temporary, ec);
-        return false;
+        return rw::Failure{why};
     }
-    return true;
+    return {};
 }
 
 std::string WindowSettings::pathFor(const std::string& dataDir) {
@@ -115,8 +111,7 @@ void useWindowSettings(const std::string& path, bool sizeAsked, rw::VideoOptions
         const WindowSettings now{std::clamp(left.width, kMinWidth, kMaxSide), std::clamp(left.height, kMinHeight, kMaxSide),
                                  left.fullscreen};
         if (now == loaded) return;  // an untouched file keeps the player's own layout and comments
-        std::string error;
-        if (!now.save(path, error)) app::refuse(error);
+        if (const rw::Status saved = now.save(path); !saved) app::refuse(saved.error());
     };
 }
 

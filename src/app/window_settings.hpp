@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.hpp"
+
 namespace rw {
 struct VideoOptions;
 }
@@ -25,7 +27,7 @@ struct WindowSettings {
     /// leaves that setting at its default; the good ones are still read.
     static WindowSettings load(const std::string& path, std::vector<std::string>& reports);
     /// Writes the whole file through a temporary one renamed over it, so a crash never leaves half a file.
-    bool save(const std::string& path, std::string& error) const;
+    rw::Status save(const std::string& path) const;
     /// Where a run keeps them: beside the saved progress when --data-dir names a folder, else defaultPath().
     static std::string pathFor(const std::string& dataDir);
 };

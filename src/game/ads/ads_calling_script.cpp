@@ -29,7 +29,7 @@ void AdsCallingScript::describe(rw::TypeBuilder<AdsCallingScript>& t) {
 void AdsCallingScript::ChangeScene(const std::string& sceneName) { engine().scenes().loadScene(sceneName); }
 
 void AdsCallingScript::ChangeSceneOfPressedButton() {
-    const rw::UiButton* button = rw::UiButton::current();
+    const rw::UiButton* button = rw::UiButton::current(engine());
     if (!button) {
         rw::log::error("AdsCallingScript on '{}': ChangeScene runs from a pressed button named after its scene",
                        gameObject().name());

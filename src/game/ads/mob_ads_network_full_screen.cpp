@@ -95,11 +95,11 @@ void MobAdsNetwork::showFallbackRewardedAd() {
     rw::Component* controller = gamePlay ? gamePlay->getComponent("GameController") : nullptr;
     rw::SandboxAds* ads = sdk();
     if (!controller || !ads) return;  // outside the play scene there is no fallback
-    // By id, not by pointer: the controller may be gone (a scene change) by the time the answer comes.
-    const uint64_t id = controller->id();
-    auto call = [id](const char* method) {
-        return [id, method] {
-            if (rw::Component* c = rw::liveComponent(id)) c->call(method);
+    // Weakly, not by pointer: the controller may be gone (a scene change) by the time the answer comes.
+    const rw::Weak<rw::Component> weak = controller;
+    auto call = [weak](const char* method) {
+        return [weak, method] {
+            if (rw::Component* c = weak.get()) c->call(method);
         };
     };
     ads->secondNetwork().showRewardedAd(call("RewardSuccessfull"), call("RewardFailed"));

@@ -2,6 +2,7 @@
 
 #include "game/art/machine_icons.hpp"
 #include "game/art/models/game_models.hpp"
+#include "platform/core/type_info.hpp"
 #include "platform/render/animation_clip.hpp"
 #include "platform/render/model.hpp"
 #include "platform/sprites/art_collections.hpp"
@@ -21,23 +22,30 @@ rw::SpriteCollection hudArt() {
     return c;
 }
 
-void addGameArt() {
-    static const bool added = [] {
-        rw::SpriteLibrary& library = rw::SpriteLibrary::standard();
-        library.add(hudArt());
-        library.add(missionArt());
-        library.add(menuArt());
-        rw::addModel("drill_truck", models::makeDrillTruck);
-        rw::addModel("road_truck", models::makeRoadTruck);
-        rw::addModel("mixer_truck", models::makeMixerTruck);
-        rw::addModel("suv", models::makeSuv);
-        rw::addModel("hatchback", models::makeHatchback);
-        rw::addModel("excavator", models::makeExcavator);
-        rw::addModel("crane", models::makeCrane);
-        for (rw::AnimationClip& clip : models::vehicleClips()) rw::addClip(std::move(clip));
-        return true;
-    }();
-    (void)added;
+void addGameArt(rw::SpriteLibrary& library) {
+    library.add(hudArt());
+    library.add(missionArt());
+    library.add(menuArt());
+}
+
+void addGameModels(rw::ModelLibrary& library) {
+    library.add("drill_truck", models::makeDrillTruck);
+    library.add("road_truck", models::makeRoadTruck);
+    library.add("mixer_truck", models::makeMixerTruck);
+    library.add("suv", models::makeSuv);
+    library.add("hatchback", models::makeHatchback);
+    library.add("excavator", models::makeExcavator);
+    library.add("crane", models::makeCrane);
+}
+
+void addGameClips(rw::AnimationLibrary& library) {
+    for (rw::AnimationClip& clip : models::vehicleClips()) library.add(std::move(clip));
+}
+
+void registerGameArt(rw::TypeRegistry& types) {
+    types.addContent<rw::SpriteLibrary>(addGameArt);
+    types.addContent<rw::ModelLibrary>(addGameModels);
+    types.addContent<rw::AnimationLibrary>(addGameClips);
 }
 
 }  // namespace gameart

@@ -4,7 +4,10 @@
 #include "platform/sprites/sprite_collection.hpp"
 
 namespace rw {
+class AnimationLibrary;
+class ModelLibrary;
 class SpriteLibrary;
+class TypeRegistry;
 }
 
 namespace gameart {
@@ -16,8 +19,12 @@ rw::SpriteCollection hudArt();
 /// "menu": the toolkit's menu pieces with the vehicle cards, "card_1" .. "card_4", "card_drill_3", "card_drill_4".
 rw::SpriteCollection menuArt();
 
-/// Puts the game's collections into the standard sprite library and its vehicles, machines and their clips into
-/// the model and clip libraries, once; later calls do nothing.
-void addGameArt();
+/// Puts the game's collections into a sprite library that holds the toolkit's standard ones.
+void addGameArt(rw::SpriteLibrary& library);
+/// Puts the game's vehicles and machines into a model library, and their clips into a clip library.
+void addGameModels(rw::ModelLibrary& library);
+void addGameClips(rw::AnimationLibrary& library);
+/// Registers the three as content of the game's types, so each engine's libraries get them once.
+void registerGameArt(rw::TypeRegistry& types);
 
 }  // namespace gameart

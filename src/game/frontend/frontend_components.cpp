@@ -1,6 +1,7 @@
 #include "game/frontend/frontend_components.hpp"
 
 #include "game/art/game_art.hpp"
+#include "platform/sprites/sprite_library.hpp"
 #include "game/frontend/action_list.hpp"
 #include "game/frontend/free_drive.hpp"
 #include "game/frontend/m_controller.hpp"
@@ -27,5 +28,5 @@ void registerFrontendComponents(rw::TypeRegistry& types) {
     types.add<SettingsPanelBinding>();
     types.add<ActionList>();
     types.add<ScaleBtnEffect>();
-    gameart::addGameArt();  // the vehicle cards the menus show
+    gameart::registerGameArt(types);  // the vehicle cards the menus show
 }

@@ -49,9 +49,9 @@ std::optional<std::string> LinkSettings::apply(const rw::SettingsFile& file, Lin
         if (!known) return file.error(e, "unknown setting '" + e.key + "'");
         if (e.isList) return file.error(e, "'" + e.key + "' wants a single text value");
         if (known->isAddress) {
-            std::string why;
-            if (!webOnly.resolve(e.value, why))
-                return file.error(e, "'" + e.key + "' address '" + rw::printableUrl(e.value) + "' is refused: " + why);
+            if (const auto opened = webOnly.resolve(e.value); !opened)
+                return file.error(e, "'" + e.key + "' address '" + rw::printableUrl(e.value) +
+                                         "' is refused: " + opened.error());
         } else if (!validIdentifier(e.value)) {
             return file.error(e, "'" + e.key + "' is not a store identifier: '" + rw::printableUrl(e.value) + "'");
         }

@@ -78,7 +78,7 @@ std::optional<int> MenuController::numberInName(const std::string& name) {
 }
 
 std::optional<int> MenuController::pressedNumber(const char* label) {
-    const rw::UiButton* button = rw::UiButton::current();
+    const rw::UiButton* button = rw::UiButton::current(engine());
     if (!button) {
         rw::log::error("{}: a pick runs only from a pressed button", kWho);
         return std::nullopt;

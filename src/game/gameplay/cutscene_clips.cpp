@@ -71,6 +71,6 @@ std::vector<rw::AnimationClip> CutsceneClips::make() {
     return out;
 }
 
-void CutsceneClips::add() {
-    for (rw::AnimationClip& clip : make()) rw::addClip(std::move(clip));
+void CutsceneClips::add(rw::AnimationLibrary& library) {
+    for (rw::AnimationClip& clip : make()) library.add(std::move(clip));
 }

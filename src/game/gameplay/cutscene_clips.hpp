@@ -14,6 +14,6 @@ public:
     static constexpr const char* kPolice = "police_pass";
 
     static std::vector<rw::AnimationClip> make();
-    /// Makes them known to every clip animation by name.
-    static void add();
+    /// Adds them to a clip library (the game registers this as content of its types).
+    static void add(rw::AnimationLibrary& library);
 };

@@ -10,14 +10,15 @@
 #include "game/state/game_manager.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/weak.hpp"
 
 namespace {
 constexpr const char* kWho = "GameController";
 
-/// The ad manager answers in a later frame, maybe after a scene change: reach the controller by id, not pointer.
-std::function<void()> answer(const GameController& c, const char* method) {
-    return [id = c.id(), method] {
-        if (rw::Component* controller = rw::liveComponent(id)) controller->call(method);
+/// The ad manager answers in a later frame, maybe after a scene change: reach the controller weakly, not by pointer.
+std::function<void()> answer(GameController& c, const char* method) {
+    return [controller = rw::Weak<GameController>(&c), method] {
+        if (GameController* now = controller.get()) now->call(method);
     };
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/gameplay/gameplay_components.hpp"
 
 #include "game/art/game_art.hpp"
+#include "platform/sprites/sprite_library.hpp"
 #include "game/gameplay/banner_over_dialogs.hpp"
 
 #include "game/gameplay/close_up_lens.hpp"
@@ -26,6 +27,6 @@ void registerGameplayComponents(rw::TypeRegistry& types) {
     types.add<PlayerDriver>();
     types.add<SpeedReadout>();
     types.add<HudKeys>();
-    CutsceneClips::add();
-    gameart::addGameArt();
+    types.addContent<rw::AnimationLibrary>(CutsceneClips::add);
+    gameart::registerGameArt(types);
 }

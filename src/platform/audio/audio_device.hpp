@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/result.hpp"
+
 namespace rw {
 
 class Mixer;
@@ -12,9 +14,9 @@ class Mixer;
 /// real mixer at the pace of the game's clock.
 class AudioDevice {
 public:
-    /// The system's sound output, or null with the reason in `whyNot` when there is none worth playing to
-    /// (no driver, no card, or a driver that plays nothing).
-    static std::unique_ptr<AudioDevice> open(int sampleRate, int bufferFrames, std::string& whyNot);
+    /// The system's sound output, or why there is none worth playing to (no driver, no card, or a driver that
+    /// plays nothing).
+    static Result<std::unique_ptr<AudioDevice>> open(int sampleRate, int bufferFrames);
     static std::unique_ptr<AudioDevice> openNull(int sampleRate);
 
     virtual ~AudioDevice() = default;

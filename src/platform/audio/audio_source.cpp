@@ -110,7 +110,7 @@ void AudioSource::play() {
         sendToVoice(MixerCommand::Kind::Stop);
         system->releaseVoice(m_voice);
     }
-    m_voice = system->acquireVoice(id(), m_clip);
+    m_voice = system->acquireVoice(*this, m_clip);
     if (m_voice < 0) {
         m_state = State::Stopped;
         return;

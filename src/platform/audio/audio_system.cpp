@@ -15,9 +15,11 @@ namespace rw {
 AudioSystem::AudioSystem(AudioSettings settings) {
     m_clips.setSilent(!settings.synthesise);
     if (settings.useDevice) {
-        std::string whyNot;
-        m_device = AudioDevice::open(settings.sampleRate, settings.bufferFrames, whyNot);
-        if (!m_device) log::info("audio: {}; the game plays silently", whyNot);
+        auto opened = AudioDevice::open(settings.sampleRate, settings.bufferFrames);
+        if (opened)
+            m_device = std::move(*opened);
+        else
+            log::info("audio: {}; the game plays silently", opened.error());
     }
     if (!m_device) m_device = AudioDevice::openNull(settings.sampleRate);
     m_mixer = std::make_unique<Mixer>(m_device->sampleRate());
@@ -79,7 +81,7 @@ bool AudioSystem::render(float* stereo, int frames) {
 }
 
 int AudioSystem::voicesInUse() const {
-    return int(std::count_if(m_voices.begin(), m_voices.end(), [](const VoiceOwner& v) { return v.component != 0; }));
+    return int(std::count_if(m_voices.begin(), m_voices.end(), [](const VoiceOwner& v) { return v.taken; }));
 }
 
 void AudioSystem::update(const Time& time) {
@@ -92,8 +94,7 @@ void AudioSystem::lateUpdate(const Time&) {
     if (m_hasOffer) setListenerPose(m_offered);
     m_hasOffer = false;
     for (const VoiceOwner& owner : m_voices) {
-        if (owner.component == 0) continue;
-        auto* source = static_cast<AudioSource*>(liveComponent(owner.component));
+        AudioSource* source = owner.taken ? owner.source.get() : nullptr;
         if (source && source->spatial()) source->pushParams();
     }
 }
@@ -116,17 +117,18 @@ void AudioSystem::drainEvents() {
             owner = {};
             continue;
         }
-        if (owner.component == 0) continue;
-        const uint64_t component = owner.component;
+        if (!owner.taken) continue;
+        AudioSource* source = owner.source.get();
         owner = {};
-        if (auto* source = static_cast<AudioSource*>(liveComponent(component))) source->voiceFinished(e.playId);
+        if (source) source->voiceFinished(e.playId);
     }
 }
 
-int AudioSystem::acquireVoice(uint64_t component, const std::string& clipName) {
+int AudioSystem::acquireVoice(AudioSource& source, const std::string& clipName) {
     for (size_t i = 0; i < m_voices.size(); ++i) {
-        if (m_voices[i].component == 0 && !m_voices[i].fadingOut) {
-            m_voices[i].component = component;
+        if (!m_voices[i].taken && !m_voices[i].fadingOut) {
+            m_voices[i].taken = true;
+            m_voices[i].source = &source;
             return int(i);
         }
     }
@@ -138,7 +140,8 @@ void AudioSystem::releaseVoice(int voice) {
     // The slot stays taken while the voice fades out, so a new sound never cuts the fade short.
     if (voice >= 0 && size_t(voice) < m_voices.size()) {
         VoiceOwner& owner = m_voices[size_t(voice)];
-        owner.component = 0;
+        owner.taken = false;
+        owner.source.reset();
         owner.fadingOut = true;
     }
 }

@@ -7,11 +7,13 @@
 #include "platform/audio/clip_library.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/core/engine_system.hpp"
+#include "platform/core/weak.hpp"
 #include "platform/core/math.hpp"
 
 namespace rw {
 
 class AudioDevice;
+class AudioSource;
 
 struct AudioSettings {
     bool useDevice = true;  ///< false: the null device from the start (tests, headless runs)
@@ -74,12 +76,13 @@ public:
 private:
     friend class AudioSource;
     struct VoiceOwner {
-        uint64_t component = 0;  ///< 0: nobody's
+        bool taken = false;
+        Weak<AudioSource> source;  ///< the source it plays for, while taken
         uint32_t playId = 0;
         bool fadingOut = false;  ///< given up by its source; free once the mixer says it fell silent
     };
-    /// A free voice for the source `component`, or -1 (logged) when all are taken.
-    int acquireVoice(uint64_t component, const std::string& clipName);
+    /// A free voice for the source, or -1 (logged) when all are taken.
+    int acquireVoice(AudioSource& source, const std::string& clipName);
     void releaseVoice(int voice);
     uint32_t nextPlayId() { return ++m_playIds; }
     void send(const MixerCommand& command);

@@ -34,7 +34,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    bool open(int sampleRate, int bufferFrames, std::string& whyNot) {
+    Status open(int sampleRate, int bufferFrames) {
         SDL_AudioSpec want{};
         want.freq = sampleRate;
         want.format = AUDIO_F32SYS;
@@ -45,10 +45,7 @@ public:
         SDL_AudioSpec have{};
         m_id = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-        if (!m_id) {
-            whyNot = std::string("no sound device (") + SDL_GetError() + ")";
-            return false;
-        }
+        if (!m_id) return Failure{std::string("no sound device (") + SDL_GetError() + ")"};
         m_sampleRate = have.freq;
         const int buffer = have.samples > 0 ? int(have.samples) : bufferFrames;
         // The device takes a whole buffer at once, so what the mixing thread may miss is the lead beyond it.
@@ -56,7 +53,7 @@ public:
         m_ahead = std::make_unique<MixAhead>(2 * (buffer + slack), buffer + slack);
         // Wake four times per buffer: a turn missed under load still leaves three.
         m_wake = std::chrono::microseconds(int64_t(buffer) * 1000000 / (4 * int64_t(m_sampleRate)));
-        return true;
+        return {};
     }
 
     int sampleRate() const override { return m_sampleRate; }
@@ -121,22 +118,18 @@ void leaveOutDeadAlsa() {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::open(int sampleRate, int bufferFrames, std::string& whyNot) {
+Result<std::unique_ptr<AudioDevice>> AudioDevice::open(int sampleRate, int bufferFrames) {
     quietAlsaLibrary();
     leaveOutDeadAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        whyNot = std::string("no audio driver (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Failure{std::string("no audio driver (") + SDL_GetError() + ")"};
     const char* driver = SDL_GetCurrentAudioDriver();
     if (driverPlaysNothing(driver)) {
-        whyNot = std::string("audio driver '") + (driver ? driver : "none") + "' plays nothing";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return Failure{std::string("audio driver '") + (driver ? driver : "none") + "' plays nothing"};
     }
     auto device = std::make_unique<SdlAudioDevice>();
-    if (!device->open(sampleRate, bufferFrames, whyNot)) return nullptr;  // its destructor quits the subsystem
-    return device;
+    if (const Status opened = device->open(sampleRate, bufferFrames); !opened) return Failure{opened.error()};
+    return device;  // its destructor quits the subsystem
 }
 
 }  // namespace rw

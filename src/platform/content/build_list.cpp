@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/content/detail/guarded.hpp"
 #include "platform/content/detail/name_suggestion.hpp"
 #include "platform/content/detail/value_reader.hpp"
 #include "platform/content/detail/yaml_document.hpp"
@@ -12,7 +13,8 @@ std::string buildListPath(const std::string& contentRoot) {
     return (std::filesystem::path(contentRoot) / "scenes" / "build.yaml").string();
 }
 
-std::vector<SceneEntry> readBuildList(const std::string& path) {
+namespace {
+std::vector<SceneEntry> readEntries(const std::string& path) {
     using content::DocNode;
     const content::YamlDocument doc(path);
     const content::ValueReader r(doc.path(), 0);
@@ -54,6 +56,11 @@ std::vector<SceneEntry> readBuildList(const std::string& path) {
         out.push_back(std::move(s));
     }
     return out;
+}
+}  // namespace
+
+Result<std::vector<SceneEntry>> readBuildList(const std::string& path) {
+    return content::guarded([&path] { return readEntries(path); });
 }
 
 }  // namespace rw

@@ -84,8 +84,8 @@ std::vector<std::string> checkScenes(const std::vector<SceneEntry>& scenes, cons
     engine.scenes().setReader(reader);
     for (const SceneEntry& scene : scenes) {
         placed.clear();
-        if (auto error = engine.scenes().loadNow(scene)) {
-            out.push_back(*error);
+        if (const Status loaded = engine.scenes().loadNow(scene); !loaded) {
+            out.push_back(loaded.error());
             continue;
         }
         const SceneIndex index(engine.world());

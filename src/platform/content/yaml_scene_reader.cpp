@@ -5,15 +5,18 @@
 
 namespace rw {
 
-std::unique_ptr<PreparedScene> YamlSceneReader::prepare(const SceneEntry& entry) {
+Result<std::unique_ptr<PreparedScene>> YamlSceneReader::prepare(const SceneEntry& entry) {
     return std::make_unique<content::YamlPreparedScene>(m_types, entry.path, onInstantiated);
 }
 
-std::vector<ComponentSource> loadSceneFile(World& world, const TypeRegistry& types, const std::string& path) {
+Result<std::vector<ComponentSource>> loadSceneFile(World& world, const TypeRegistry& types, const std::string& path) {
     content::YamlPreparedScene scene(types, path);
-    while (!scene.advance()) {
+    for (;;) {
+        const Result<bool> ready = scene.advance();
+        if (!ready) return Failure{ready.error()};
+        if (*ready) break;
     }
-    scene.instantiate(world);
+    if (Status built = scene.instantiate(world); !built) return Failure{built.error()};
     return scene.sources();
 }
 

@@ -15,9 +15,6 @@ class World;
 class Engine;
 class Component;
 
-/// The live component with that id, in any world; null once it is removed. Ids are never reused.
-Component* liveComponent(uint64_t id);
-
 /// Behaviour attached to a scene object. Lifecycle: awake and onEnable when created on an active object,
 /// start before the first update, update every frame, fixedUpdate every physics step, lateUpdate after
 /// update, onDisable and onDestroy on the way out. Contact callbacks arrive whether or not it is enabled.

@@ -15,6 +15,7 @@ Engine::~Engine() {
     // Components may still talk to systems on their way out, so the objects go first.
     m_world.clear();
     m_systems.clear();
+    m_locals.clear();
 }
 
 }  // namespace rw

@@ -28,6 +28,7 @@ public:
     SceneManager& scenes() { return m_scenes; }
     const SceneManager& scenes() const { return m_scenes; }
     TypeRegistry& types() { return m_types; }
+    const TypeRegistry& types() const { return m_types; }
 
     /// Runs one frame of `realSeconds` of real time (see frame_loop.cpp for the order).
     void frame(float realSeconds);
@@ -57,6 +58,16 @@ public:
         return it == m_services.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    /// This engine's own instance of T, made on first use and gone with the engine (after its systems):
+    /// state a module keeps per engine rather than per process — its libraries, its once-only reports — so
+    /// two engines in one process share none of it.
+    template <class T>
+    T& local() const {
+        std::shared_ptr<void>& slot = m_locals[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     TypeRegistry m_types;
     Time m_time;
@@ -66,6 +77,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::unordered_map<std::type_index, EngineSystem*> m_systemsByType;
     std::unordered_map<std::type_index, void*> m_services;
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> m_locals;
 };
 
 }  // namespace rw

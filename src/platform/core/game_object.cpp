@@ -1,5 +1,6 @@
 #include "platform/core/game_object.hpp"
 
+#include "platform/core/check.hpp"
 #include "platform/core/world.hpp"
 
 namespace rw {
@@ -49,8 +50,10 @@ GameObject* GameObject::root() {
 
 void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     if (newParent == parent()) return;
-    for (GameObject* p = newParent; p; p = p->parent())
-        if (p == this) return;  // a cycle would hang every walk of the tree; refuse it
+    bool cycle = false;
+    for (GameObject* p = newParent; p && !cycle; p = p->parent()) cycle = p == this;
+    // A cycle would hang every walk of the tree.
+    if (!RW_CHECK(!cycle, "an object cannot be parented under itself or its own child")) return;
     const Mat4 world = worldMatrix();
     if (GameObject* old = parent()) {
         auto& siblings = old->m_children;

@@ -1,7 +1,5 @@
 #include "platform/core/scene_manager.hpp"
 
-#include <exception>
-
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
 
@@ -56,64 +54,61 @@ void SceneManager::fail(Pending& p, const std::string& error) {
     log::error("load scene '{}': {}", p.entry.name, error);
 }
 
+Result<bool> SceneManager::read(Pending& p, bool oneSlice) {
+    if (!p.prepared) {
+        auto prepared = m_reader->prepare(p.entry);
+        if (!prepared) return Failure{prepared.error()};
+        p.prepared = std::move(*prepared);
+    }
+    for (;;) {
+        const Result<bool> done = p.prepared->advance();
+        if (!done || *done || oneSlice) return done;
+    }
+}
+
 void SceneManager::endOfFrame() {
     if (!m_pending) return;
     Pending& p = *m_pending;
-    try {
-        if (!p.prepared) p.prepared = m_reader->prepare(p.entry);
-        if (p.async) {
-            const bool done = p.prepared->advance();
-            p.status->progress = 0.9f * p.prepared->progress();
-            if (!done) return;
-        } else {
-            while (!p.prepared->advance()) {
-            }
-        }
-    } catch (const std::exception& e) {
-        fail(p, e.what());
+    const Result<bool> ready = read(p, p.async);
+    if (!ready) {
+        fail(p, ready.error());
         m_pending.reset();
         return;
     }
+    if (p.async) p.status->progress = 0.9f * p.prepared->progress();
+    if (!*ready) return;
     std::unique_ptr<Pending> taken = std::move(m_pending);
-    activate(*taken);
+    (void)activate(*taken);  // a failure is logged and reported on the load's status
 }
 
-std::optional<std::string> SceneManager::activate(Pending& p) {
+Status SceneManager::activate(Pending& p) {
     if (onUnloading) onUnloading();
     m_world.unloadScene();
     m_active = p.entry;
     m_world.beginBatch();
-    std::optional<std::string> error;
-    try {
-        p.prepared->instantiate(m_world);
-    } catch (const std::exception& e) {
-        error = e.what();
+    const Status built = p.prepared->instantiate(m_world);
+    if (!built) {
         // Half a scene would run its components against objects that are not there: take down what was
         // built while it still sleeps in the batch, so nothing of it ever wakes.
         m_world.unloadScene();
         m_active = SceneEntry{};
     }
     m_world.endBatch();
-    if (error) {
-        fail(p, *error);
+    if (!built) {
+        fail(p, built.error());
     } else {
         p.status->progress = 1;
         p.status->isDone = true;
     }
     if (onLoaded) onLoaded();
-    return error;
+    return built;
 }
 
-std::optional<std::string> SceneManager::loadNow(const SceneEntry& e) {
-    if (!m_reader) return "no scene reader";
+Status SceneManager::loadNow(const SceneEntry& e) {
+    if (!m_reader) return Failure{"no scene reader"};
     Pending p{e, false, nullptr, std::make_shared<AsyncLoad>()};
-    try {
-        p.prepared = m_reader->prepare(e);
-        while (!p.prepared->advance()) {
-        }
-    } catch (const std::exception& ex) {
-        return std::string(ex.what());
-    }
+    const Result<bool> ready = read(p, false);
+    if (!ready) return Failure{ready.error()};
     return activate(p);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/result.hpp"
 
 namespace rw {
 
@@ -16,23 +17,23 @@ struct SceneEntry {
     std::string path;
 };
 
-/// A scene being read: advanced a step a frame, then put into the world in one go at a frame end.
+/// A scene being read: advanced a step a frame, then put into the world in one go at a frame end. Every
+/// failure is one line naming the file and line at fault.
 class PreparedScene {
 public:
     virtual ~PreparedScene() = default;
     /// Does one slice of the work; true when everything is read and checked.
-    virtual bool advance() = 0;
+    virtual Result<bool> advance() = 0;
     virtual float progress() const = 0;
     /// Creates the scene's objects (a batch: awake runs once all references are in place).
-    virtual void instantiate(World& world) = 0;
+    virtual Status instantiate(World& world) = 0;
 };
 
-/// Reads scene files; the content module provides it. Throws on a file it cannot read, with a message that
-/// names the file and line.
+/// Reads scene files; the content module provides it.
 class SceneReader {
 public:
     virtual ~SceneReader() = default;
-    virtual std::unique_ptr<PreparedScene> prepare(const SceneEntry& entry) = 0;
+    virtual Result<std::unique_ptr<PreparedScene>> prepare(const SceneEntry& entry) = 0;
 };
 
 /// What an asynchronous load reports while it runs.
@@ -62,8 +63,8 @@ public:
     bool loadScene(const std::string& name);
     std::shared_ptr<const AsyncLoad> loadSceneAsync(int index);
     std::shared_ptr<const AsyncLoad> loadSceneAsync(const std::string& name);
-    /// Loads at once, outside the frame loop (start-up, tools, tests); the error text on failure.
-    std::optional<std::string> loadNow(const SceneEntry& entry);
+    /// Loads at once, outside the frame loop (start-up, tools, tests).
+    Status loadNow(const SceneEntry& entry);
 
     int activeIndex() const { return m_active.index; }
     const std::string& activeName() const { return m_active.name; }
@@ -84,8 +85,10 @@ private:
         std::shared_ptr<AsyncLoad> status;
     };
     std::shared_ptr<const AsyncLoad> request(const SceneEntry* entry, const std::string& what, bool async);
-    /// Swaps the old scene for the new one; on a failure while building it, the error (the world is left empty).
-    std::optional<std::string> activate(Pending& p);
+    /// Swaps the old scene for the new one; on a failure while building it, the world is left empty.
+    Status activate(Pending& p);
+    /// Reads the pending scene to the end (or one slice, when `oneSlice`); true once it is ready.
+    Result<bool> read(Pending& p, bool oneSlice);
     void fail(Pending& p, const std::string& error);
 
     World& m_world;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -161,7 +162,7 @@ TypeInfo TypeInfo::make(const char* typeName) {
     return info;
 }
 
-/// Component types by name, for scene files.
+/// Component types by name, for scene files, and the content those types draw on.
 class TypeRegistry {
 public:
     template <class T>
@@ -169,8 +170,32 @@ public:
     const TypeInfo* find(const std::string& name) const;
     std::vector<std::string> names() const;
 
+    /// Content the registered types draw on (pictures, clips): a function that fills a library of type L.
+    /// Every engine has libraries of its own, and each runs its registry's recipes on them; a recipe added
+    /// twice runs once.
+    template <class L>
+    void addContent(void (*fill)(L&)) {
+        std::vector<Recipe>& recipes = m_content[std::type_index(typeid(L))];
+        const auto id = reinterpret_cast<void (*)()>(fill);
+        for (const Recipe& r : recipes)
+            if (r.id == id) return;
+        recipes.push_back({id, [fill](void* library) { fill(*static_cast<L*>(library)); }});
+    }
+    /// Runs on `library` the recipes for L added since the first `applied` ran, and counts them in.
+    template <class L>
+    void fillLibrary(L& library, size_t& applied) const {
+        auto it = m_content.find(std::type_index(typeid(L)));
+        if (it == m_content.end()) return;
+        while (applied < it->second.size()) it->second[applied++].fill(&library);
+    }
+
 private:
+    struct Recipe {
+        void (*id)();  // the recipe as given, to know it again
+        std::function<void(void*)> fill;
+    };
     std::unordered_map<std::string, const TypeInfo*> m_types;
+    std::unordered_map<std::type_index, std::vector<Recipe>> m_content;
 };
 
 }  // namespace rw

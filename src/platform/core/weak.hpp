@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "platform/core/world.hpp"
 
@@ -13,15 +14,26 @@ public:
     Weak() = default;
     Weak(T* c) { *this = c; }  // NOLINT: assigning a component is the common case
     Weak& operator=(T* c) {
+        m_live = c ? c->world().liveComponents() : std::weak_ptr<const LiveComponents>{};
         m_id = c ? c->id() : 0;
         return *this;
     }
-    T* get() const { return m_id ? static_cast<T*>(liveComponent(m_id)) : nullptr; }
+    T* get() const {
+        if (m_id == 0) return nullptr;
+        const auto live = m_live.lock();
+        if (!live) return nullptr;  // its world is gone
+        const auto it = live->byId.find(m_id);
+        return it == live->byId.end() ? nullptr : static_cast<T*>(it->second);
+    }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
-    void reset() { m_id = 0; }
+    void reset() {
+        m_live.reset();
+        m_id = 0;
+    }
 
 private:
+    std::weak_ptr<const LiveComponents> m_live;  // the world it was taken in: an id means nothing elsewhere
     uint64_t m_id = 0;
 };
 

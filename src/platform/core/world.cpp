@@ -7,21 +7,6 @@
 
 namespace rw {
 
-namespace {
-// Component ids are process-wide and never reused, so a weak reference outlives even its world safely.
-std::unordered_map<uint64_t, Component*>& liveRegistry() {
-    static std::unordered_map<uint64_t, Component*> registry;
-    return registry;
-}
-uint64_t g_nextComponentId = 1;
-uint64_t g_nextObjectSerial = 1;
-}  // namespace
-
-Component* liveComponent(uint64_t id) {
-    auto it = liveRegistry().find(id);
-    return it == liveRegistry().end() ? nullptr : it->second;
-}
-
 World::World(Engine& engine) : m_engine(&engine), m_scheduler(*this) { m_slots.emplace_back(); }
 
 World::~World() { clear(); }
@@ -38,7 +23,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     Slot& s = m_slots[slot];
     s.object = std::make_unique<GameObject>(*this, ObjectRef{slot, s.generation}, std::move(name));
     GameObject& o = *s.object;
-    o.m_serial = g_nextObjectSerial++;
+    o.m_serial = m_nextObjectSerial++;
     ++m_liveCount;
     m_rootsStale = true;
     ++m_structureVersion;
@@ -106,9 +91,8 @@ void World::unindexTag(GameObject& o) {
 
 void World::registerComponent(Component& c) {
     ++m_structureVersion;
-    c.m_id = g_nextComponentId++;
-    liveRegistry()[c.m_id] = &c;
-    m_components[c.m_id] = &c;
+    c.m_id = m_nextComponentId++;
+    m_live->byId[c.m_id] = &c;
     c.m_objectActive = c.m_object->activeInHierarchy();
     const TypeInfo& t = c.type();
     const bool has[3] = {t.hasUpdate, t.hasFixedUpdate, t.hasLateUpdate};
@@ -124,8 +108,8 @@ void World::registerComponent(Component& c) {
 }
 
 Component* World::component(uint64_t id) const {
-    auto it = m_components.find(id);
-    return it == m_components.end() ? nullptr : it->second;
+    auto it = m_live->byId.find(id);
+    return it == m_live->byId.end() ? nullptr : it->second;
 }
 
 void World::wake(Component& c) {
@@ -302,8 +286,7 @@ void World::removeComponentNow(Component& c) {
     }
     if (c.m_awoken) c.onDestroy();
     m_scheduler.drop(id);
-    liveRegistry().erase(id);
-    m_components.erase(id);
+    m_live->byId.erase(id);
     unlistPhases(c);
     auto& list = c.m_object->m_components;
     for (auto lit = list.begin(); lit != list.end(); ++lit)
@@ -338,8 +321,7 @@ void World::destroyNow(GameObject& object) {
         GameObject* o = *it;
         for (auto& c : o->m_components) {
             m_scheduler.drop(c->m_id);
-            liveRegistry().erase(c->m_id);
-            m_components.erase(c->m_id);
+            m_live->byId.erase(c->m_id);
             unlistPhases(*c);
         }
         unindexName(*o);

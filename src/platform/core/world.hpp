@@ -13,6 +13,12 @@ namespace rw {
 
 class Engine;
 
+/// A world's live components by id. Weak references hold it weakly, so one that outlives its world reads
+/// as null instead of reaching into freed memory.
+struct LiveComponents {
+    std::unordered_map<uint64_t, Component*> byId;
+};
+
 /// Every scene object of the running game, the current scene's and those kept across loads.
 /// Lookups by name or tag use indexes, never a walk of the tree.
 class World {
@@ -49,7 +55,10 @@ public:
     void beginBatch();
     void endBatch();
 
+    /// The live component with that id in this world; null once it is removed. Ids count from 1 in each
+    /// world and are never reused there.
     Component* component(uint64_t id) const;
+    std::weak_ptr<const LiveComponents> liveComponents() const { return m_live; }
     size_t objectCount() const { return m_liveCount; }
     template <class Fn>
     void forEachObject(Fn&& fn) const {
@@ -112,8 +121,9 @@ private:
     uint64_t m_structureVersion = 1;
     Index m_byName;
     Index m_byTag;
-    std::unordered_map<uint64_t, Component*> m_components;
+    std::shared_ptr<LiveComponents> m_live = std::make_shared<LiveComponents>();
     uint64_t m_nextComponentId = 1;
+    uint64_t m_nextObjectSerial = 1;
     // Per-phase dispatch lists in creation order; removed entries become null and are compacted at frame end.
     enum Phase { UpdatePhase, FixedPhase, LatePhase };
     std::vector<Component*> m_phases[3];

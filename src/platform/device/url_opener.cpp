@@ -27,10 +27,9 @@ UrlOpener::~UrlOpener() { reapFinished(); }  // an opener still running (a brows
 
 bool UrlOpener::open(const std::string& url) {
     reapFinished();
-    std::string why;
-    const std::optional<std::string> target = m_policy.resolve(url, why);
+    const Result<std::string> target = m_policy.resolve(url);
     if (!target) {
-        log::error("open url: refused '{}': {}", printableUrl(url), why);
+        log::error("open url: refused '{}': {}", printableUrl(url), target.error());
         return false;
     }
 #ifdef __EMSCRIPTEN__

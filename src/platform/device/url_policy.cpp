@@ -30,28 +30,17 @@ std::string schemeOf(const std::string& url) {
 
 }  // namespace
 
-std::optional<std::string> UrlPolicy::resolve(const std::string& url, std::string& whyRefused) const {
-    for (unsigned char c : url) {
-        if (isControl(c)) {
-            whyRefused = "it holds a control character";
-            return std::nullopt;
-        }
-    }
+Result<std::string> UrlPolicy::resolve(const std::string& url) const {
+    for (unsigned char c : url)
+        if (isControl(c)) return Failure{"it holds a control character"};
     const std::string scheme = schemeOf(url);
-    if (scheme.empty()) {
-        whyRefused = "it is not of the form scheme://host";
-        return std::nullopt;
-    }
+    if (scheme.empty()) return Failure{"it is not of the form scheme://host"};
     if (scheme == "http" || scheme == "https") return url;
     if (!storeScheme.empty() && scheme == lower(storeScheme)) {
-        if (lower(storePageBase).rfind("https://", 0) != 0) {
-            whyRefused = "store links have no https store page set";
-            return std::nullopt;
-        }
+        if (lower(storePageBase).rfind("https://", 0) != 0) return Failure{"store links have no https store page set"};
         return storePageBase + url.substr(scheme.size() + 3);
     }
-    whyRefused = "scheme '" + scheme + "' is not allowed";
-    return std::nullopt;
+    return Failure{"scheme '" + scheme + "' is not allowed"};
 }
 
 std::string printableUrl(const std::string& url) {

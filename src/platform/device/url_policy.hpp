@@ -1,6 +1,7 @@
 #pragma once
-#include <optional>
 #include <string>
+
+#include "platform/core/result.hpp"
 
 namespace rw {
 
@@ -10,8 +11,8 @@ struct UrlPolicy {
     std::string storeScheme = "market";  ///< "market://details?id=x" ...
     std::string storePageBase;           ///< ... becomes storePageBase + "details?id=x"; empty: store links refused
 
-    /// The address to open, or nothing with the reason in `whyRefused`.
-    std::optional<std::string> resolve(const std::string& url, std::string& whyRefused) const;
+    /// The address to open, or why it is refused (a phrase: the caller names the address).
+    Result<std::string> resolve(const std::string& url) const;
 };
 
 /// The text with control characters written as \xNN, so a refused address cannot forge log lines.

@@ -76,11 +76,8 @@ struct SdlInputPump::Impl {
 
 SdlInputPump::SdlInputPump() : m_impl(std::make_unique<Impl>()) {}
 
-std::unique_ptr<SdlInputPump> SdlInputPump::create(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start SDL events: ") + SDL_GetError();
-        return nullptr;
-    }
+Result<std::unique_ptr<SdlInputPump>> SdlInputPump::create() {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return Failure{std::string("cannot start SDL events: ") + SDL_GetError()};
     // Without a controller subsystem (no udev, say) the keyboard and mouse still work.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     return std::unique_ptr<SdlInputPump>(new SdlInputPump());

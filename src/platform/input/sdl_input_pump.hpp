@@ -4,14 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/result.hpp"
 #include "platform/input/input_state.hpp"
 
 namespace rw {
 
 class SdlInputPump {
 public:
-    /// Starts SDL's event and game-controller parts; null with the reason when SDL cannot.
-    static std::unique_ptr<SdlInputPump> create(std::string& error);
+    /// Starts SDL's event and game-controller parts, or says why SDL cannot.
+    static Result<std::unique_ptr<SdlInputPump>> create();
     ~SdlInputPump();
     SdlInputPump(const SdlInputPump&) = delete;
     SdlInputPump& operator=(const SdlInputPump&) = delete;

@@ -12,9 +12,12 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::of(Engine& engine) {
     PhysicsWorld* w = engine.system<PhysicsWorld>();
-    static bool reported = false;
-    if (!w && !reported) {
-        reported = true;
+    struct MissingReport {
+        bool told = false;
+    };
+    bool& told = engine.local<MissingReport>().told;  // once per engine, each of which may lack one
+    if (!w && !told) {
+        told = true;
         log::error("physics: the engine has no PhysicsWorld system; colliders and bodies do nothing");
     }
     return w;

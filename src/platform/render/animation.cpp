@@ -24,7 +24,7 @@ std::vector<std::string> Animation::problems() const {
     std::vector<std::string> names = clips;
     if (!clip.empty()) names.push_back(clip);
     for (const std::string& n : names)
-        if (!findClip(n)) out.push_back("Animation on '" + gameObject().name() + "': unknown clip '" + n + "' (field clips)");
+        if (!findClip(engine(), n)) out.push_back("Animation on '" + gameObject().name() + "': unknown clip '" + n + "' (field clips)");
     return out;
 }
 
@@ -37,7 +37,7 @@ void Animation::play() { play(clip); }
 
 bool Animation::play(const std::string& name) {
     const bool listed = name == clip || std::find(clips.begin(), clips.end(), name) != clips.end();
-    const AnimationClip* c = listed ? findClip(name) : nullptr;
+    const AnimationClip* c = listed ? findClip(engine(), name) : nullptr;
     if (!c) {
         log::error("Animation on '{}': no clip '{}' to play", gameObject().name(), name);
         return false;

@@ -1,19 +1,34 @@
 #include "platform/render/animation_clip.hpp"
 
-#include <map>
-
+#include "platform/core/engine.hpp"
 #include "platform/render/models/model_clips.hpp"
 
 namespace rw {
 
+AnimationLibrary::AnimationLibrary() {
+    for (AnimationClip& c : models::makeModelClips()) add(std::move(c));
+}
+
+const AnimationClip* AnimationLibrary::find(const std::string& name) const {
+    auto it = m_clips.find(name);
+    return it == m_clips.end() ? nullptr : &it->second;
+}
+
+void AnimationLibrary::add(AnimationClip clip) {
+    std::string name = clip.name;
+    m_clips[name] = std::move(clip);
+}
+
 namespace {
-std::map<std::string, AnimationClip>& clips() {
-    static std::map<std::string, AnimationClip> lib = [] {
-        std::map<std::string, AnimationClip> m;
-        for (AnimationClip& c : models::makeModelClips()) m[c.name] = std::move(c);
-        return m;
-    }();
-    return lib;
+struct EngineClips {
+    AnimationLibrary library;
+    size_t recipesRun = 0;
+};
+
+AnimationLibrary& libraryOf(const Engine& engine) {
+    EngineClips& own = engine.local<EngineClips>();
+    engine.types().fillLibrary(own.library, own.recipesRun);
+    return own.library;
 }
 }  // namespace
 
@@ -32,14 +47,8 @@ Vec3 sampleKeys(const std::vector<VectorKey>& keys, float t) {
     return keys.back().value;
 }
 
-const AnimationClip* findClip(const std::string& name) {
-    auto it = clips().find(name);
-    return it == clips().end() ? nullptr : &it->second;
-}
+const AnimationClip* findClip(const Engine& engine, const std::string& name) { return libraryOf(engine).find(name); }
 
-void addClip(AnimationClip clip) {
-    std::string name = clip.name;
-    clips()[name] = std::move(clip);
-}
+void addClip(const Engine& engine, AnimationClip clip) { libraryOf(engine).add(std::move(clip)); }
 
 }  // namespace rw

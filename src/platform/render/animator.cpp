@@ -17,11 +17,10 @@ void Animator::describe(TypeBuilder<Animator>& t) {
 std::vector<std::string> Animator::problems() const {
     std::vector<std::string> out;
     for (const std::string& text : states) {
-        std::string error;
-        auto s = AnimatorState::parse(text, error);
+        const auto s = AnimatorState::parse(text);
         if (!s)
-            out.push_back("Animator on '" + gameObject().name() + "': " + error + " (field states)");
-        else if (!findClip(s->clip))
+            out.push_back("Animator on '" + gameObject().name() + "': " + s.error() + " (field states)");
+        else if (!findClip(engine(), s->clip))
             out.push_back("Animator on '" + gameObject().name() + "': unknown clip '" + s->clip + "' (field states)");
     }
     return out;
@@ -36,8 +35,7 @@ void Animator::awake() {
 void Animator::parseStates() {
     m_states.clear();
     for (const std::string& text : states) {
-        std::string error;
-        if (auto s = AnimatorState::parse(text, error); s && findClip(s->clip)) m_states.push_back(*s);
+        if (const auto s = AnimatorState::parse(text); s && findClip(engine(), s->clip)) m_states.push_back(*s);
     }
     m_parsedFrom = states;
 }
@@ -58,7 +56,7 @@ void Animator::update() {
     const std::string next = chosen ? chosen->clip : std::string();
     if (next != m_current) {
         m_current = next;
-        m_sampler.start(chosen ? findClip(next) : nullptr);
+        m_sampler.start(chosen ? findClip(engine(), next) : nullptr);
     }
     m_sampler.advance(gameObject(), engine().time().deltaTime * speed);
 }

@@ -20,7 +20,7 @@ bool isName(const std::string& s) {
     return true;
 }
 
-std::optional<AnimatorTerm> parseTerm(const std::string& raw, std::string& error) {
+Result<AnimatorTerm> parseTerm(const std::string& raw) {
     const std::string t = trim(raw);
     AnimatorTerm term;
     static const std::pair<const char*, AnimatorTerm::Op> ops[] = {
@@ -33,10 +33,7 @@ std::optional<AnimatorTerm> parseTerm(const std::string& raw, std::string& error
         const std::string num = trim(t.substr(at + std::char_traits<char>::length(sym)));
         char* end = nullptr;
         term.value = std::strtof(num.c_str(), &end);
-        if (!isName(term.parameter) || num.empty() || *end != '\0') {
-            error = "bad comparison '" + t + "'";
-            return std::nullopt;
-        }
+        if (!isName(term.parameter) || num.empty() || *end != '\0') return Failure{"bad comparison '" + t + "'"};
         term.op = op;
         return term;
     }
@@ -46,33 +43,24 @@ std::optional<AnimatorTerm> parseTerm(const std::string& raw, std::string& error
     } else {
         term.parameter = t;
     }
-    if (!isName(term.parameter)) {
-        error = "bad condition '" + t + "'";
-        return std::nullopt;
-    }
+    if (!isName(term.parameter)) return Failure{"bad condition '" + t + "'"};
     return term;
 }
 }  // namespace
 
-std::optional<AnimatorState> AnimatorState::parse(const std::string& text, std::string& error) {
+Result<AnimatorState> AnimatorState::parse(const std::string& text) {
     AnimatorState s;
     const size_t colon = text.find(':');
     s.clip = trim(text.substr(0, colon));
-    if (s.clip.empty()) {
-        error = "no clip name in '" + text + "'";
-        return std::nullopt;
-    }
+    if (s.clip.empty()) return Failure{"no clip name in '" + text + "'"};
     if (colon == std::string::npos) return s;
     std::string rest = text.substr(colon + 1);
-    if (trim(rest).empty()) {
-        error = "empty condition in '" + text + "'";
-        return std::nullopt;
-    }
+    if (trim(rest).empty()) return Failure{"empty condition in '" + text + "'"};
     size_t pos = 0;
     while (true) {
         const size_t amp = rest.find("&&", pos);
-        auto term = parseTerm(rest.substr(pos, amp == std::string::npos ? std::string::npos : amp - pos), error);
-        if (!term) return std::nullopt;
+        auto term = parseTerm(rest.substr(pos, amp == std::string::npos ? std::string::npos : amp - pos));
+        if (!term) return Failure{term.error()};
         s.terms.push_back(*term);
         if (amp == std::string::npos) break;
         pos = amp + 2;

@@ -22,7 +22,7 @@ void MeshRenderer::awake() {
 void MeshRenderer::resolve() const {
     if (!m_custom && (!m_meshResolved || m_meshName != mesh)) {
         m_meshName = mesh;
-        m_mesh = findMesh(mesh);
+        m_mesh = findMesh(engine(), mesh);
         m_meshResolved = true;
     }
     if (!m_materialsResolved || m_materialNames != materials) {
@@ -73,7 +73,7 @@ const Material& MeshRenderer::materialForSlot(size_t slot) const {
 std::vector<std::string> MeshRenderer::problems() const {
     std::vector<std::string> out;
     const std::string who = "MeshRenderer on '" + gameObject().name() + "'";
-    if (!m_custom && !findMesh(mesh)) out.push_back(who + ": unknown mesh '" + mesh + "' (field mesh)");
+    if (!m_custom && !findMesh(engine(), mesh)) out.push_back(who + ": unknown mesh '" + mesh + "' (field mesh)");
     for (const std::string& name : materials)
         if (!findMaterial(name)) out.push_back(who + ": unknown material '" + name + "' (field materials)");
     return out;

@@ -1,8 +1,10 @@
 #pragma once
 // Models generated in code by name: a tree of named parts, each with an optional mesh and the materials of
-// its slots. The library holds a few stock models (a worker, scenery, road props, terrain); the game adds its
-// own at start-up. spawnModel turns one into scene objects with mesh renderers.
+// its slots. Each engine's library holds a few stock models (a worker, scenery, road props, terrain); the game
+// adds its own as content of its types. spawnModel turns one into scene objects with mesh renderers.
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,28 @@ struct Model {
 
 using ModelMaker = std::function<Model()>;
 
-/// Adds or replaces the generator of a model; it runs the first time the model is asked for.
-void addModel(const std::string& name, ModelMaker maker);
-/// The model of that name, generated on first use; null when unknown.
-const Model* findModel(const std::string& name);
-std::vector<std::string> modelNames();
+/// One engine's models by name: the generators, the stock ones and what its type registry's content recipes
+/// add, and the models generated from them so far.
+class ModelLibrary {
+public:
+    ModelLibrary();  ///< holds the stock generators
+    /// Adds or replaces the generator of a model; it runs the first time the model is asked for.
+    void add(const std::string& name, ModelMaker maker);
+    std::vector<std::string> names() const;
+
+private:
+    friend const Model* findModel(const Engine& engine, const std::string& name);
+    std::map<std::string, ModelMaker> m_makers;
+    std::map<std::string, std::unique_ptr<Model>> m_built;
+};
+
+/// The engine's own library, with its type registry's recipes run.
+ModelLibrary& modelLibraryOf(const Engine& engine);
+/// The engine's model of that name, generated on its first use there (which adds its parts' meshes to the
+/// engine's mesh library); null when unknown.
+const Model* findModel(const Engine& engine, const std::string& name);
+/// Every model the engine can generate.
+std::vector<std::string> modelNames(const Engine& engine);
 
 /// Creates the model's objects under `parent`: the root part becomes an object named `objectName` (the model
 /// name when empty). Children that already exist under the same path are reused (their components are kept,

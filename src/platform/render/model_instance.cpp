@@ -21,7 +21,7 @@ void ModelInstance::describe(TypeBuilder<ModelInstance>& t) {
     t.field("model", &ModelInstance::model);
     t.field("paint", &ModelInstance::paint);
     t.check([](const ModelInstance& m, ContractReport& r) {
-        if (!findModel(m.model))
+        if (!findModel(m.engine(), m.model))
             r.breach("ModelInstance on '" + m.gameObject().name() + "': unknown model '" + m.model + "' (field model)");
     });
 }

@@ -1,15 +1,16 @@
 #include <map>
 #include <memory>
 
+#include "platform/core/engine.hpp"
+#include "platform/render/mesh_library.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/model.hpp"
 #include "platform/render/models/model_set.hpp"
 
 namespace rw {
 
-namespace {
-std::map<std::string, ModelMaker>& makers() {
-    static std::map<std::string, ModelMaker> table = {
+ModelLibrary::ModelLibrary() {
+    m_makers = {
         {"worker", models::makeWorker},
         {"rock", [] { return models::makeRock("rock", {1.0f, 0.7f, 0.85f}, 1); }},
         {"rock_large", [] { return models::makeRock("rock_large", {2.2f, 1.5f, 1.8f}, 2); }},
@@ -24,12 +25,29 @@ std::map<std::string, ModelMaker>& makers() {
         {"arrow_down", [] { return models::makeArrow("arrow_down", true); }},
         {"terrain", models::makeTerrain},
     };
-    return table;
 }
 
-std::map<std::string, std::unique_ptr<Model>>& built() {
-    static std::map<std::string, std::unique_ptr<Model>> models;
-    return models;
+void ModelLibrary::add(const std::string& name, ModelMaker maker) {
+    m_built.erase(name);
+    m_makers[name] = std::move(maker);
+}
+
+std::vector<std::string> ModelLibrary::names() const {
+    std::vector<std::string> names;
+    for (const auto& [n, maker] : m_makers) names.push_back(n);
+    return names;
+}
+
+namespace {
+
+struct EngineModels {
+    ModelLibrary library;
+    size_t recipesRun = 0;
+};
+
+void addPartMeshes(MeshLibrary& library, const ModelPart& p) {
+    if (p.mesh) library.add(p.mesh);
+    for (const ModelPart& c : p.children) addPartMeshes(library, c);
 }
 
 GameObject* directChild(const GameObject& parent, const std::string& name) {
@@ -58,30 +76,28 @@ void applyPart(GameObject& object, const ModelPart& p, bool setPose) {
 }
 }  // namespace
 
-const Model* findModel(const std::string& name) {
-    auto& cache = built();
-    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
-    auto maker = makers().find(name);
-    if (maker == makers().end()) return nullptr;
+ModelLibrary& modelLibraryOf(const Engine& engine) {
+    EngineModels& own = engine.local<EngineModels>();
+    engine.types().fillLibrary(own.library, own.recipesRun);
+    return own.library;
+}
+
+const Model* findModel(const Engine& engine, const std::string& name) {
+    ModelLibrary& library = modelLibraryOf(engine);
+    if (auto it = library.m_built.find(name); it != library.m_built.end()) return it->second.get();
+    auto maker = library.m_makers.find(name);
+    if (maker == library.m_makers.end()) return nullptr;
     auto model = std::make_unique<Model>(maker->second());
+    addPartMeshes(meshLibraryOf(engine), model->root);
     const Model* result = model.get();
-    cache[name] = std::move(model);
+    library.m_built[name] = std::move(model);
     return result;
 }
 
-void addModel(const std::string& name, ModelMaker maker) {
-    built().erase(name);
-    makers()[name] = std::move(maker);
-}
-
-std::vector<std::string> modelNames() {
-    std::vector<std::string> names;
-    for (const auto& [n, fn] : makers()) names.push_back(n);
-    return names;
-}
+std::vector<std::string> modelNames(const Engine& engine) { return modelLibraryOf(engine).names(); }
 
 bool buildModelInto(GameObject& root, const std::string& name) {
-    const Model* model = findModel(name);
+    const Model* model = findModel(root.world().engine(), name);
     if (!model) return false;
     // one batch, so every part's renderer wakes with its mesh and materials already set
     root.world().beginBatch();
@@ -91,7 +107,7 @@ bool buildModelInto(GameObject& root, const std::string& name) {
 }
 
 GameObject* spawnModel(World& world, const std::string& name, GameObject* parent, const std::string& objectName) {
-    const Model* model = findModel(name);
+    const Model* model = findModel(world.engine(), name);
     if (!model) return nullptr;
     world.beginBatch();
     GameObject& root = world.create(objectName.empty() ? model->name : objectName, parent);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "platform/core/component.hpp"
+#include "platform/core/world.hpp"
 
 namespace rw {
 namespace {
@@ -25,8 +25,8 @@ Span spanOf(const Rect2D& r, Vec2 dir) {
 
 }  // namespace
 
-PointerReceiver* PointerRouter::receiver(uint64_t id) {
-    return id ? dynamic_cast<PointerReceiver*>(liveComponent(id)) : nullptr;
+PointerReceiver* PointerRouter::receiver(uint64_t id) const {
+    return id ? dynamic_cast<PointerReceiver*>(m_world.component(id)) : nullptr;
 }
 
 void PointerRouter::beginFrame() {

@@ -10,6 +10,8 @@
 
 namespace rw {
 
+class World;
+
 /// A place on the screen that takes presses, registered while the frame is drawn. Later layers, and later
 /// targets within a layer, lie on top, exactly as the drawing does.
 struct HitTarget {
@@ -26,6 +28,9 @@ struct HitTarget {
 /// under it, and that receiver keeps the pointer until it is released.
 class PointerRouter {
 public:
+    /// Receivers are components of this world.
+    explicit PointerRouter(const World& world) : m_world(world) {}
+
     /// Forgets last frame's targets; the toolkits register this frame's while they draw.
     void beginFrame();
     void add(HitTarget target);
@@ -80,8 +85,9 @@ private:
     void navigate(const NavigationInput& nav);
     void moveFocus(int dx, int dy);
     const HitTarget* targetOf(uint64_t receiver) const;
-    static PointerReceiver* receiver(uint64_t id);
+    PointerReceiver* receiver(uint64_t id) const;
 
+    const World& m_world;
     std::optional<Rect2D> m_bounds;
     std::vector<HitTarget> m_targets;
     std::vector<Capture> m_captures;

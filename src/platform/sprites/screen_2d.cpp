@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/sprites/hud_marker_painter.hpp"
 #include "platform/sprites/sprite_library.hpp"
 #include "platform/sprites/sprite_painter.hpp"
 
 namespace rw {
 
-Screen2D::Screen2D(Engine& engine) : m_engine(engine) {
+Screen2D::Screen2D(Engine& engine) : m_engine(engine), m_router(engine.world()) {
     addPainter(std::make_unique<HudMarkerPainter>());
     addPainter(std::make_unique<SpritePainter>());
 }
@@ -17,6 +18,10 @@ Screen2D::Screen2D(Engine& engine) : m_engine(engine) {
 Screen2D::~Screen2D() = default;
 
 void Screen2D::setScreenSize(Vec2 pixels) { m_screen = glm::max(pixels, Vec2(1)); }
+
+void Screen2D::reportOnce(uint64_t component, const std::string& line) {
+    if (m_reported.insert(component).second) log::error("{}", line);
+}
 
 SpriteLibrary& Screen2D::sprites() const { return spriteLibraryOf(m_engine); }
 

@@ -4,6 +4,8 @@
 // in the same order; in the next frame's update the pointer input is routed against those targets, so a press
 // lands on what the player saw.
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/engine_system.hpp"
@@ -71,6 +73,9 @@ public:
         t.layer = layer;
         m_router.add(t);
     }
+    /// A painter's complaint about a component (a broken sprite reference), logged the first time only:
+    /// it would otherwise repeat every frame.
+    void reportOnce(uint64_t component, const std::string& line);
     /// The Overlay2D service, or the screen's own when no renderer provides one (headless runs, tests): that
     /// one is cleared at every paint so it never grows.
     Overlay2D& overlay();
@@ -89,6 +94,7 @@ private:
     PointerRouter m_router;
     std::vector<std::unique_ptr<ScreenPainter>> m_painters;
     Overlay2D m_ownOverlay;
+    std::unordered_set<uint64_t> m_reported;  // components of this engine's world already complained about
     bool m_painting = true;
 };
 

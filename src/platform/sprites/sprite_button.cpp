@@ -1,5 +1,6 @@
 #include "platform/sprites/sprite_button.hpp"
 
+#include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/sprites/method_binding.hpp"
 #include "platform/sprites/sprite.hpp"
@@ -7,14 +8,22 @@
 
 namespace rw {
 
-Weak<SpriteButton> SpriteButton::s_current;
+namespace {
+// Per engine: a handler in one engine never sees another engine's button.
+struct RunningPress {
+    Weak<SpriteButton> button;
+};
+}  // namespace
+
+SpriteButton* SpriteButton::current(const Engine& engine) { return engine.local<RunningPress>().button.get(); }
 
 void SpriteButton::fire(const std::string& method, ObjectRef target, int arg) {
     if (method.empty()) return;
-    Weak<SpriteButton> previous = s_current;
-    s_current = this;
+    Weak<SpriteButton>& running = engine().local<RunningPress>().button;
+    const Weak<SpriteButton> previous = running;
+    running = this;
     callBound(world(), target, method, arg, "SpriteButton on '" + gameObject().name() + "'");
-    s_current = previous.get();
+    engine().local<RunningPress>().button = previous.get();
 }
 
 void SpriteButton::pointerDown(const PointerEvent&) {
@@ -31,7 +40,7 @@ void SpriteButton::submit() {
     // Handlers may switch this button off or destroy it; look it up again between the two.
     const uint64_t self = id();
     fire(onPress, onPressTarget, onPressArg);
-    if (liveComponent(self) == this && isActiveAndEnabled()) fire(onRelease, onReleaseTarget, onReleaseArg);
+    if (world().component(self) == this && isActiveAndEnabled()) fire(onRelease, onReleaseTarget, onReleaseArg);
 }
 
 void SpriteButton::describe(TypeBuilder<SpriteButton>& t) {

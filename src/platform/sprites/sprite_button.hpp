@@ -28,8 +28,8 @@ public:
     void disable() { setEnabled(false); }
     /// Held down by a finger right now (pedals read this every frame).
     bool held() const { return m_holders > 0; }
-    /// The button whose handler is running, for handlers shared by several buttons.
-    static SpriteButton* current() { return s_current.get(); }
+    /// The engine's button whose handler is running, for handlers shared by several buttons.
+    static SpriteButton* current(const Engine& engine);
 
     bool acceptsPointer() const override { return isActiveAndEnabled(); }
     void pointerDown(const PointerEvent&) override;
@@ -42,7 +42,6 @@ public:
 private:
     void fire(const std::string& method, ObjectRef target, int arg);
     int m_holders = 0;
-    static Weak<SpriteButton> s_current;
 };
 
 }  // namespace rw

@@ -72,16 +72,19 @@ void SpriteLibrary::setRasterScale(float scale) {
     m_rasterScale = std::clamp(std::ceil(scale * 4.f) / 4.f, 0.25f, 4.f);
 }
 
-SpriteLibrary& SpriteLibrary::standard() {
-    static SpriteLibrary library;
-    static const bool built = (addStandardArt(library), true);
-    (void)built;
-    return library;
-}
+namespace {
+struct EngineSprites {
+    EngineSprites() { addStandardArt(library); }
+    SpriteLibrary library;
+    size_t recipesRun = 0;
+};
+}  // namespace
 
 SpriteLibrary& spriteLibraryOf(const Engine& engine) {
-    SpriteLibrary* provided = engine.service<SpriteLibrary>();
-    return provided ? *provided : SpriteLibrary::standard();
+    if (SpriteLibrary* provided = engine.service<SpriteLibrary>()) return *provided;
+    EngineSprites& own = engine.local<EngineSprites>();
+    engine.types().fillLibrary(own.library, own.recipesRun);
+    return own.library;
 }
 
 }  // namespace rw

@@ -18,8 +18,8 @@ struct SpriteHandle {
     Vec2 size() const { return collection->size(index); }
 };
 
-/// Every sprite collection of the game, by name. Provide one as an engine service to replace the standard
-/// pictures; components fall back to standard() when none is provided.
+/// Sprite collections by name. Each engine has its own, holding the toolkit's standard pictures and what its
+/// type registry's content recipes add (the game's own art); provide one as an engine service to replace it.
 class SpriteLibrary {
 public:
     SpriteLibrary() = default;
@@ -47,16 +47,14 @@ public:
     float rasterScale() const { return m_rasterScale; }
     SpriteFrame frame(SpriteHandle sprite) const { return sprite.collection->frame(sprite.index, m_rasterScale); }
 
-    /// The game's own pictures (drawn in code by the art book), built on first use.
-    static SpriteLibrary& standard();
-
 private:
     std::vector<std::unique_ptr<SpriteCollection>> m_collections;
     float m_rasterScale = 1;
     uint64_t m_version = 0;
 };
 
-/// The library the engine's components draw from: the provided service, else the standard one.
+/// The library the engine's components draw from: the provided service, else the engine's own (built on
+/// first use with the standard pictures, then filled by the recipes of the engine's type registry).
 SpriteLibrary& spriteLibraryOf(const Engine& engine);
 
 }  // namespace rw

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
 #include "platform/sprites/active_walk.hpp"
 #include "platform/sprites/joystick.hpp"
 #include "platform/sprites/sprite.hpp"
@@ -82,7 +81,7 @@ private:
         if (pressed && !button->pressedSprite.empty())
             if (SpriteHandle alt = m_lib.find(sprite.collection, button->pressedSprite)) h = alt;
         if (!h) {
-            complain(sprite.id(), "Sprite on '" + sprite.gameObject().name() + "': " +
+            m_screen.reportOnce(sprite.id(), "Sprite on '" + sprite.gameObject().name() + "': " +
                                       m_lib.whyMissing(sprite.collection, sprite.sprite));
             return;
         }
@@ -110,19 +109,11 @@ private:
     void drawPicture(const std::string& path, Rect2D r, const Joystick& owner) {
         const SpriteHandle h = m_lib.find(path);
         if (!h) {
-            complain(owner.id(), "Joystick on '" + owner.gameObject().name() + "': " + m_lib.whyMissing(path));
+            m_screen.reportOnce(owner.id(), "Joystick on '" + owner.gameObject().name() + "': " + m_lib.whyMissing(path));
             return;
         }
         const SpriteFrame f = m_screen.frame(h);
         m_screen.quad(m_layer, {r.min, r.max, Color{}, f.image, f.uvMin, f.uvMax});
-    }
-
-    // A broken sprite reference is reported once per component, not every frame.
-    static void complain(uint64_t key, const std::string& line) {
-        static std::vector<uint64_t> told;
-        if (std::find(told.begin(), told.end(), key) != told.end()) return;
-        told.push_back(key);
-        log::error("{}", line);
     }
 
     Screen2D& m_screen;

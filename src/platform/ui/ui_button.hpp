@@ -17,16 +17,13 @@ public:
 
     /// Runs the click handler as a press would, interactable or not (tools, tests).
     void click();
-    /// The button whose click handler is running: handlers shared by several buttons read its name.
-    static UiButton* current() { return s_current.get(); }
+    /// The engine's button whose click handler is running: handlers shared by several buttons read its name.
+    static UiButton* current(const Engine& engine);
 
     static void describe(TypeBuilder<UiButton>& t);
 
 protected:
     void activate() override { click(); }
-
-private:
-    static Weak<UiButton> s_current;
 };
 
 }  // namespace rw

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
 #include "platform/sprites/sprite_library.hpp"
 #include "platform/sprites/sprite_quads.hpp"
 #include "platform/ui/ui_camera.hpp"
@@ -92,7 +91,7 @@ private:
             if (!image.sliced) shown.border = Vec4(0);
             drawSpriteQuads(m_screen, m_layer, shown, r, color, ppp);
         } else {
-            complain(image.id(), "UiImage on '" + image.gameObject().name() + "': " + m_lib.whyMissing(image.sprite));
+            m_screen.reportOnce(image.id(), "UiImage on '" + image.gameObject().name() + "': " + m_lib.whyMissing(image.sprite));
         }
         if (image.raycastTarget) press(px, selectable, image.gameObject());
     }
@@ -117,14 +116,6 @@ private:
                                         text.outline * m_scale * layout.scale.y, text.outlineColor});
         }
         if (text.raycastTarget) press(px, selectable, text.gameObject());
-    }
-
-    // A broken sprite reference is reported once per image, not every frame.
-    static void complain(uint64_t key, const std::string& line) {
-        static std::vector<uint64_t> told;
-        if (std::find(told.begin(), told.end(), key) != told.end()) return;
-        told.push_back(key);
-        log::error("{}", line);
     }
 
     Screen2D& m_screen;

@@ -40,12 +40,15 @@ class CodeScenes : public rw::SceneReader {
 public:
     std::map<std::string, std::function<void(rw::World&)>> builders;
 
-    std::unique_ptr<rw::PreparedScene> prepare(const rw::SceneEntry& e) override {
+    rw::Result<std::unique_ptr<rw::PreparedScene>> prepare(const rw::SceneEntry& e) override {
         struct Prepared : rw::PreparedScene {
             std::function<void(rw::World&)> build;
-            bool advance() override { return true; }
+            rw::Result<bool> advance() override { return true; }
             float progress() const override { return 1; }
-            void instantiate(rw::World& world) override { build(world); }
+            rw::Status instantiate(rw::World& world) override {
+                build(world);
+                return {};
+            }
         };
         auto p = std::make_unique<Prepared>();
         p->build = builders.at(e.path);

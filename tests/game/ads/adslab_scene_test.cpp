@@ -39,7 +39,8 @@ protected:
 
     /// Loads the lab and runs frames until the SDK is initialised and the native ad is in its panel.
     void openLab() {
-        if (auto error = engine.scenes().loadNow(*engine.scenes().entry("adslab"))) throw std::runtime_error(*error);
+        if (const rw::Status loaded = engine.scenes().loadNow(*engine.scenes().entry("adslab")); !loaded)
+            throw std::runtime_error(loaded.error());
         for (int i = 0; i < 30 && !(manager().initialized && object("AdNativePanel").activeSelf()); ++i)
             engine.frame(0.1f);
         engine.frame(0.1f);  // drawn once filled, so its views are on the screen

@@ -283,7 +283,7 @@ protected:
         }
         engine.scenes().setReader(scenes);
         engine.scenes().setBuildList({{0, "Menu", "menu"}, {2, "Gameplay", "play"}});
-        ASSERT_FALSE(engine.scenes().loadNow(*engine.scenes().entry(0)));
+        ASSERT_TRUE(engine.scenes().loadNow(*engine.scenes().entry(0)));
     }
     int count(const char* name) {
         int n = 0;

@@ -1,4 +1,4 @@
-// The game's pictures in the standard library: one mission picture per level and the vehicle cards, added to
+// The game's pictures in an engine's library: one mission picture per level and the vehicle cards, added to
 // the toolkit's collections of the same names without losing what the toolkit put there.
 #include <gtest/gtest.h>
 
@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "game/art/game_art.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/sprites/sprite_library.hpp"
 
 namespace {
 
 TEST(GameArt, AddsTheLevelPicturesAndCardsBesideTheToolkitsPieces) {
-    gameart::addGameArt();
-    gameart::addGameArt();  // a second call changes nothing
-    const rw::SpriteLibrary& lib = rw::SpriteLibrary::standard();
+    rw::Engine engine;
+    engine.types().addContent<rw::SpriteLibrary>(gameart::addGameArt);
+    engine.types().addContent<rw::SpriteLibrary>(gameart::addGameArt);  // a second registration changes nothing
+    const rw::SpriteLibrary& lib = rw::spriteLibraryOf(engine);
     std::vector<std::string> wanted = {"mission/panel", "mission/ok", "menu/play", "menu/lock", "menu/level_1"};
     for (int i = 1; i <= 8; ++i) wanted.push_back("mission/" + std::to_string(i));
     for (int i = 1; i <= 4; ++i) wanted.push_back("menu/card_" + std::to_string(i));

@@ -31,9 +31,12 @@ namespace fs = std::filesystem;
 class FunctionScene : public rw::PreparedScene {
 public:
     explicit FunctionScene(std::function<void(rw::World&)> build) : m_build(std::move(build)) {}
-    bool advance() override { return true; }
+    rw::Result<bool> advance() override { return true; }
     float progress() const override { return 1; }
-    void instantiate(rw::World& world) override { m_build(world); }
+    rw::Status instantiate(rw::World& world) override {
+        m_build(world);
+        return {};
+    }
 
 private:
     std::function<void(rw::World&)> m_build;
@@ -42,7 +45,7 @@ private:
 class FunctionSceneReader : public rw::SceneReader {
 public:
     std::function<void(rw::World&)> build;
-    std::unique_ptr<rw::PreparedScene> prepare(const rw::SceneEntry&) override {
+    rw::Result<std::unique_ptr<rw::PreparedScene>> prepare(const rw::SceneEntry&) override {
         return std::make_unique<FunctionScene>(build);
     }
 };
@@ -119,7 +122,7 @@ public:
 
     /// Loads the first scene and runs its first frame.
     void boot(const std::string& scene = "MainMenu") {
-        EXPECT_FALSE(engine.scenes().loadNow(*engine.scenes().entry(scene)));
+        EXPECT_TRUE(engine.scenes().loadNow(*engine.scenes().entry(scene)));
         engine.frame(0.016f);
     }
     /// A scene load as the game asks for it: at the end of a frame, then the new scene's first frame.

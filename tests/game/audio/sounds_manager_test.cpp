@@ -228,7 +228,7 @@ TEST_F(SoundsManagerTest, StoredValuesOtherThanZeroOrOneChangeNothing) {
                 prefs.setInt(c.key, c.value);
         }
         game = std::make_unique<Game>(dir);
-        ASSERT_FALSE(game->engine.scenes().loadNow(*game->engine.scenes().entry("MainMenu")));
+        ASSERT_TRUE(game->engine.scenes().loadNow(*game->engine.scenes().entry("MainMenu")));
         SoundsManager& m = game->manager();
         m.MusicToggle = m.SoundToggle = m.VibrationToggle = true;
         game->engine.frame(0.016f);

@@ -119,12 +119,16 @@ public:
     }
 
     /// The shipped build list.
-    void useContentScenes() { engine.scenes().setBuildList(rw::readBuildList(rw::buildListPath(contentRoot()))); }
+    void useContentScenes() {
+        auto list = rw::readBuildList(rw::buildListPath(contentRoot()));
+        if (!list) throw std::runtime_error(list.error());
+        engine.scenes().setBuildList(std::move(*list));
+    }
     /// Loads the scene of that index or name at once and runs its first frame.
     void open(int index) { open(*entryOrThrow(engine.scenes().entry(index), std::to_string(index))); }
     void open(const std::string& name) { open(*entryOrThrow(engine.scenes().entry(name), name)); }
     void open(const rw::SceneEntry& entry) {
-        if (auto error = engine.scenes().loadNow(entry)) throw std::runtime_error(*error);
+        if (const rw::Status loaded = engine.scenes().loadNow(entry); !loaded) throw std::runtime_error(loaded.error());
         frame();
     }
     /// A scene from YAML text as build index `index`, opened at once.

@@ -95,7 +95,9 @@ TEST(LinkSettings, DetailsPagesEncodeTheIdentifier) {
 }
 
 TEST(MenuScenes, SpriteMenusTakeIndexesZeroAndOne) {
-    auto list = rw::readBuildList(rw::buildListPath(contentRoot()));
+    auto read = rw::readBuildList(rw::buildListPath(contentRoot()));
+    ASSERT_TRUE(read) << read.error();
+    std::vector<rw::SceneEntry>& list = *read;
     ASSERT_FALSE(MenuScenes::useSpriteMenus(list));
     auto fileOf = [&](int index) {
         for (const auto& e : list)

@@ -27,7 +27,8 @@ protected:
         engine.scenes().setBuildList({{1, "Selection", temp.write("selection.yaml", kSelection)},
                                       {2, "Gameplay", playtest::playScenePath()},
                                       {3, "Broken", temp.write("broken.yaml", "objects:\n  - name: [\n")}});
-        if (auto e = engine.scenes().loadNow(*engine.scenes().entry(1))) ADD_FAILURE() << *e;
+        if (const rw::Status loaded = engine.scenes().loadNow(*engine.scenes().entry(1)); !loaded)
+            ADD_FAILURE() << loaded.error();
         engine.frame(playtest::kFrame);
         loading = Loading::instance.get();
     }

@@ -14,8 +14,10 @@ TEST(ContentScenes, EveryScenePassesTheContentCheck) {
     rw::Engine types;
     registerAllTypes(types);
     registerAdsComponents(types.types());
+    const auto buildList = rw::readBuildList(rw::buildListPath(contentRoot()));
+    ASSERT_TRUE(buildList) << buildList.error();
     const auto lines =
-        rw::checkScenes(rw::readBuildList(rw::buildListPath(contentRoot())), types.types(), [&](rw::Engine& scratch) {
+        rw::checkScenes(*buildList, types.types(), [&](rw::Engine& scratch) {
             scratch.provide(&store);
             scratch.provide(&device);
             scratch.provide(&input);

@@ -97,8 +97,8 @@ public:
         setUpPlayEngine(engine, start.screen);
         engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(engine.types()));
         engine.scenes().setBuildList({{0, "MainMenu", temp.write("menu.yaml", kMenuScene)}, {2, "Gameplay", playScenePath()}});
-        const auto error = engine.scenes().loadNow(*engine.scenes().entry(2));
-        if (error) ADD_FAILURE() << *error;
+        const rw::Status loaded = engine.scenes().loadNow(*engine.scenes().entry(2));
+        if (!loaded) ADD_FAILURE() << loaded.error();
         if (start.prepare) start.prepare(*this);
         engine.frame(kFrame);  // the scene's components start
     }

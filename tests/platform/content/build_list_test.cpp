@@ -18,7 +18,9 @@ TEST(BuildList, ReadsEntriesWithPathsBesideTheList) {
     file: levels/../Level1.yaml
 )");
     EXPECT_EQ(list, buildListPath(dir.root()));
-    const std::vector<SceneEntry> entries = readBuildList(list);
+    const auto read = readBuildList(list);
+    ASSERT_TRUE(read) << read.error();
+    const std::vector<SceneEntry>& entries = *read;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].index, 0);
     EXPECT_EQ(entries[0].name, "MainMenu");
@@ -50,12 +52,9 @@ TEST(BuildList, FaultsNameTheLine) {
     for (const Case& c : cases) {
         TempDir dir;
         const std::string list = dir.write("scenes/build.yaml", c.text);
-        try {
-            readBuildList(list);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const ContentError& e) {
-            EXPECT_EQ(e.what(), list + ":" + std::to_string(c.line) + ": " + c.message);
-        }
+        const auto read = readBuildList(list);
+        EXPECT_FALSE(read) << "accepted: " << c.text;
+        EXPECT_EQ(read.error(), list + ":" + std::to_string(c.line) + ": " + c.message);
     }
 }
 

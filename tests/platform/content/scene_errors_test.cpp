@@ -1,6 +1,8 @@
 // Every fault of a scene file comes back as one "file:line: message" naming what is wrong.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/content/content.hpp"
 #include "support/temp_dir.hpp"
 #include "test_components.hpp"
@@ -133,11 +135,10 @@ TEST_P(SceneErrors, NameFileLineAndFault) {
                                  expand(c.message, dir.path("prefabs"));
     Engine engine;
     const TypeRegistry types = testTypes();
-    try {
-        loadSceneFile(engine.world(), types, scene);
-        FAIL() << "loaded without an error";
-    } catch (const ContentError& e) {
-        EXPECT_EQ(e.what(), expected);
+    {
+        const auto loaded = loadSceneFile(engine.world(), types, scene);
+        ASSERT_FALSE(loaded) << "loaded without an error";
+        EXPECT_EQ(loaded.error(), expected);
     }
     EXPECT_EQ(engine.world().objectCount(), 0u) << "a failed load creates nothing";
 }
@@ -161,12 +162,11 @@ TEST(SceneFiles, ObjectCountsAreCapped) {
     const std::string scene = dir.write("scenes/many.yaml", "prefabs: [parts.yaml]\nobjects:\n  - prefab: P6\n");
     Engine engine;
     const TypeRegistry types = testTypes();
-    try {
-        loadSceneFile(engine.world(), types, scene);
-        FAIL() << "loaded without an error";
-    } catch (const ContentError& e) {
+    {
+        const auto loaded = loadSceneFile(engine.world(), types, scene);
+        ASSERT_FALSE(loaded) << "loaded without an error";
         const std::string end = ": the scene would hold more than 100000 objects";
-        const std::string what = e.what();
+        const std::string what = loaded.error();
         ASSERT_GT(what.size(), end.size());
         EXPECT_EQ(what.substr(what.size() - end.size()), end) << what;
     }
@@ -178,11 +178,10 @@ TEST(SceneFiles, MissingFileNamesItself) {
     const TypeRegistry types = testTypes();
     TempDir dir;
     const std::string path = dir.path("scenes/none.yaml");
-    try {
-        loadSceneFile(engine.world(), types, path);
-        FAIL();
-    } catch (const ContentError& e) {
-        EXPECT_EQ(e.what(), path + ":1: no such file");
+    {
+        const auto loaded = loadSceneFile(engine.world(), types, path);
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error(), path + ":1: no such file");
     }
 }
 
@@ -214,11 +213,11 @@ objects:
     for (size_t cut = 0; cut <= full.size(); ++cut) {
         const std::string scene = dir.write("scenes/cut.yaml", full.substr(0, cut));
         Engine engine;
-        try {
-            loadSceneFile(engine.world(), types, scene);
-        } catch (const ContentError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(scene + ":", 0), 0u) << e.what();
-            EXPECT_GE(e.line(), 1);
+        const auto loaded = loadSceneFile(engine.world(), types, scene);
+        if (!loaded) {
+            const std::string& what = loaded.error();
+            ASSERT_EQ(what.rfind(scene + ":", 0), 0u) << what;
+            EXPECT_GE(std::atoi(what.c_str() + scene.size() + 1), 1) << what;
             EXPECT_EQ(engine.world().objectCount(), 0u) << "cut at " << cut;
         }
     }

@@ -79,7 +79,7 @@ objects:
           - type: AllKinds
             tint: [0, 0.5, 1]
 )");
-    loadSceneFile(world, types, scene);
+    ASSERT_TRUE(loadSceneFile(world, types, scene));
     ASSERT_EQ(world.objectCount(), 5u);
 
     GameObject& gp = object("GamePlay");
@@ -164,7 +164,9 @@ objects:
     name: Convoy2
   - prefab: BigTruck
 )");
-    const std::vector<ComponentSource> sources = loadSceneFile(world, types, scene);
+    const auto loaded = loadSceneFile(world, types, scene);
+    ASSERT_TRUE(loaded) << loaded.error();
+    const std::vector<ComponentSource>& sources = *loaded;
 
     GameObject& first = object("Truck");
     EXPECT_EQ(first.tag(), "Player");
@@ -216,7 +218,8 @@ struct ThroughSceneManager : Loaded {
                         "objects:\n  - name: Other\n  - name: B\n    components:\n      - type: Follower\n"
                         "        target: Missing\n");
         engine.scenes().setBuildList({{0, "Good", good}, {1, "Bad", bad}, {2, "Gone", dir.path("scenes/Gone.yaml")}});
-        ASSERT_EQ(engine.scenes().loadNow(*engine.scenes().entry(0)), std::nullopt);
+        const Status loaded = engine.scenes().loadNow(*engine.scenes().entry(0));
+        ASSERT_TRUE(loaded) << loaded.error();
     }
     void expectGoodSceneIntact() {
         EXPECT_EQ(engine.scenes().activeName(), "Good");
@@ -228,7 +231,7 @@ struct ThroughSceneManager : Loaded {
 
 TEST_F(ThroughSceneManager, FailedLoadKeepsThePreviousScene) {
     const std::string badError = bad + ":6: Follower.target: no object 'Missing' in the scene";
-    EXPECT_EQ(engine.scenes().loadNow(*engine.scenes().entry(1)), badError);
+    EXPECT_EQ(engine.scenes().loadNow(*engine.scenes().entry(1)).error(), badError);
     expectGoodSceneIntact();
 
     EXPECT_TRUE(engine.scenes().loadScene("Bad"));

@@ -17,17 +17,18 @@ public:
         std::vector<std::string> names;
         size_t done = 0;
         bool failHalfway = false;
-        bool advance() override { return ++done >= names.size(); }
+        Result<bool> advance() override { return ++done >= names.size(); }
         float progress() const override { return names.empty() ? 1 : float(done) / float(names.size()); }
-        void instantiate(World& world) override {
+        Status instantiate(World& world) override {
             for (const auto& n : names) {
-                if (failHalfway && n.back() == '2') throw std::runtime_error("half.yaml:9: no prefab 'Crane'");
+                if (failHalfway && n.back() == '2') return Failure{"half.yaml:9: no prefab 'Crane'"};
                 world.create(n).addComponent<Probe>()->label = n;
             }
+            return {};
         }
     };
-    std::unique_ptr<PreparedScene> prepare(const SceneEntry& e) override {
-        if (e.path == "bad") throw std::runtime_error("bad.yaml:3: unknown component 'Drll'");
+    Result<std::unique_ptr<PreparedScene>> prepare(const SceneEntry& e) override {
+        if (e.path == "bad") return Failure{"bad.yaml:3: unknown component 'Drll'"};
         auto p = std::make_unique<Prepared>();
         p->failHalfway = e.path == "half";
         for (int i = 0; i < 4; ++i) p->names.push_back(e.name + std::to_string(i));
@@ -40,7 +41,7 @@ struct Scenes : ::testing::Test {
     void SetUp() override {
         engine.scenes().setReader(std::make_shared<FakeReader>());
         engine.scenes().setBuildList({{0, "Menu", "menu"}, {1, "Select", "select"}, {2, "Broken", "bad"}, {3, "Half", "half"}});
-        ASSERT_FALSE(engine.scenes().loadNow(*engine.scenes().entry(0)));
+        ASSERT_TRUE(engine.scenes().loadNow(*engine.scenes().entry(0)));
         takeJournal();
     }
 };
@@ -117,7 +118,7 @@ TEST_F(Scenes, AFailureWhileBuildingReportsItAndLeavesNothingOfTheNewScene) {
     for (const auto& line : takeJournal()) EXPECT_EQ(line.rfind("Half", 0), std::string::npos) << line;
     EXPECT_NE(engine.scenes().activeName(), "Half");
 
-    EXPECT_EQ(engine.scenes().loadNow(*engine.scenes().entry(3)), "half.yaml:9: no prefab 'Crane'");
+    EXPECT_EQ(engine.scenes().loadNow(*engine.scenes().entry(3)).error(), "half.yaml:9: no prefab 'Crane'");
     EXPECT_EQ(engine.world().find("Half1"), nullptr);
 }
 

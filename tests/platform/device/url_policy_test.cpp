@@ -42,14 +42,13 @@ TEST(UrlPolicy, WhitelistTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(printableUrl(c.url));
-        std::string why;
-        const auto resolved = policy.resolve(c.url, why);
-        EXPECT_EQ(resolved.has_value(), c.allowed) << why;
+        const auto resolved = policy.resolve(c.url);
+        EXPECT_EQ(resolved.ok(), c.allowed) << resolved.error();
         if (c.allowed && resolved) {
             EXPECT_EQ(*resolved, c.opened);
         }
         if (!c.allowed) {
-            EXPECT_FALSE(why.empty());
+            EXPECT_FALSE(resolved.error().empty());
         }
     }
 }
@@ -58,8 +57,7 @@ TEST(UrlPolicy, StoreLinksNeedAnHttpsStorePage) {
     for (const char* base : {"", "http://store.test/", "file:///tmp/"}) {
         UrlPolicy policy;
         policy.storePageBase = base;
-        std::string why;
-        EXPECT_FALSE(policy.resolve("market://details?id=x", why)) << base;
+        EXPECT_FALSE(policy.resolve("market://details?id=x")) << base;
     }
 }
 

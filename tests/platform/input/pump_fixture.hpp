@@ -15,9 +15,9 @@ struct PumpFixture : ::testing::Test {
     Vec2 pixelScale{1, 1};
 
     void SetUp() override {
-        std::string error;
-        pump = SdlInputPump::create(error);
-        ASSERT_NE(pump, nullptr) << error;
+        auto created = SdlInputPump::create();
+        ASSERT_TRUE(created) << created.error();
+        pump = std::move(*created);
     }
     void frame() {
         in.beginFrame();

@@ -323,9 +323,9 @@ TEST(PadsAtStart, APadAlreadyPluggedInConnectsOnce) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     {
         VirtualPad vp("early pad");
-        std::string error;
-        auto pump = SdlInputPump::create(error);
-        ASSERT_NE(pump, nullptr) << error;
+        auto created = SdlInputPump::create();
+        ASSERT_TRUE(created) << created.error();
+        auto pump = std::move(*created);
         InputState in;
         for (int i = 0; i < 3; ++i) {
             in.beginFrame();

@@ -29,13 +29,13 @@ struct AnimFixture : ::testing::Test {
         swing.name = "test_swing";
         swing.length = 2;
         swing.tracks.push_back({"arm", {}, {{0, {0, 0, 0}}, {2, {0, 90, 0}}}, {}});
-        addClip(swing);
+        addClip(engine, swing);
         AnimationClip once;
         once.name = "test_once";
         once.length = 1;
         once.loop = false;
         once.tracks.push_back({"arm", {{0, {0, 0, 0}}, {1, {0, 4, 0}}}, {}, {}});
-        addClip(once);
+        addClip(engine, once);
         root = &engine.world().create("root");
         arm = &engine.world().create("arm", root);
     }
@@ -118,22 +118,20 @@ TEST(AnimatorState, ParsesStatesAndRejectsMalformedOnes) {
         {"walk: > 2", false, "", 0},
     };
     for (const Case& c : cases) {
-        std::string error;
-        auto s = AnimatorState::parse(c.text, error);
-        EXPECT_EQ(s.has_value(), c.ok) << c.text << " " << error;
+        const auto s = AnimatorState::parse(c.text);
+        EXPECT_EQ(s.ok(), c.ok) << c.text << " " << s.error();
         if (s && c.ok) {
             EXPECT_EQ(s->clip, c.clip);
             EXPECT_EQ(s->terms.size(), c.terms);
         }
         if (!c.ok) {
-            EXPECT_FALSE(error.empty()) << c.text;
+            EXPECT_FALSE(s.error().empty()) << c.text;
         }
     }
 }
 
 TEST(AnimatorState, ConditionsReadBoolsAndFloats) {
-    std::string error;
-    const auto s = AnimatorState::parse("c: Walk && !Run && Speed > 1.5 && Speed <= 3", error);
+    const auto s = AnimatorState::parse("c: Walk && !Run && Speed > 1.5 && Speed <= 3");
     ASSERT_TRUE(s);
     struct Case {
         float walk, run, speed;

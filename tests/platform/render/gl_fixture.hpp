@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/game_art.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/image_file.hpp"
 #include "platform/render/render_components.hpp"
@@ -27,6 +28,7 @@ protected:
         ASSERT_NE(m_renderer, nullptr) << error;
         m_renderer->shadowMapSize = 1024;
         registerRenderComponents(engine.types());
+        rw::test::useGameArt(engine);
     }
     void TearDown() override {
         m_renderer.reset();

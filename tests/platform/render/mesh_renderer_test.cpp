@@ -33,6 +33,7 @@ TEST(Material, HexColoursAndLibraryNames) {
 
 TEST(MeshRenderer, UnknownNamesAreReportedThroughTheSceneContract) {
     Engine engine;
+    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     GameObject& o = engine.world().create("Boulder");
     auto* r = o.addComponent<MeshRenderer>();
@@ -54,6 +55,7 @@ TEST(MeshRenderer, UnknownNamesAreReportedThroughTheSceneContract) {
 
 TEST(MeshRenderer, FieldsAreSetByNameAsASceneFileDoes) {
     Engine engine;
+    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     for (const char* type : {"MeshRenderer", "Camera", "DirectionalLight", "Environment", "ParticleSystem", "Animation",
                              "Animator", "TextMesh", "ModelInstance", "OrbitCamera", "UvScroll"})
@@ -72,6 +74,7 @@ TEST(MeshRenderer, FieldsAreSetByNameAsASceneFileDoes) {
 
 TEST(ModelInstance, BuildsThePartsAtWakeReusingDeclaredChildrenAndPaints) {
     Engine engine;
+    rw::test::useGameArt(engine);
     World& w = engine.world();
     w.beginBatch();
     GameObject& truck = w.create("Model_Trucks_Flatbed");
@@ -99,6 +102,7 @@ TEST(ModelInstance, BuildsThePartsAtWakeReusingDeclaredChildrenAndPaints) {
 
 TEST(ModelInstance, AnUnknownModelIsAContractBreachAndBuildsNothing) {
     Engine engine;
+    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     World& w = engine.world();
     w.beginBatch();

@@ -67,6 +67,7 @@ class ModelParts : public ::testing::TestWithParam<PartCase> {};
 
 TEST_P(ModelParts, SpawnsTheNamedPartsWithResolvedMeshesAndAMaterialPerSubMesh) {
     Engine engine;
+    rw::test::useGameArt(engine);
     GameObject* root = spawnModel(engine.world(), GetParam().model, nullptr, "Vehicle");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->name(), "Vehicle");
@@ -108,9 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.model); });
 
 TEST(ModelLibrary, EveryListedModelExistsAndUnknownNamesGiveNothing) {
-    for (const std::string& name : modelNames()) EXPECT_NE(findModel(name), nullptr) << name;
     Engine engine;
-    EXPECT_EQ(findModel("dril_truck"), nullptr);
+    rw::test::useGameArt(engine);
+    for (const std::string& name : modelNames(engine)) EXPECT_NE(findModel(engine, name), nullptr) << name;
+    EXPECT_EQ(findModel(engine, "dril_truck"), nullptr);
     EXPECT_EQ(spawnModel(engine.world(), "dril_truck", nullptr), nullptr);
     EXPECT_EQ(engine.world().objectCount(), 0u);
 }
@@ -118,6 +120,7 @@ TEST(ModelLibrary, EveryListedModelExistsAndUnknownNamesGiveNothing) {
 TEST(ModelLibrary, TheRecolouredBodiesHaveTheMaterialSlotsTheGameWrites) {
     // the vehicle choice paints material 0 of "carMesh001" and material 8 of "Car_Body"
     Engine engine;
+    rw::test::useGameArt(engine);
     GameObject* suv = spawnModel(engine.world(), "suv", nullptr);
     GameObject* car = spawnModel(engine.world(), "hatchback", nullptr);
     auto* body = suv->findChild("Car_Body")->getComponent<MeshRenderer>();
@@ -134,6 +137,7 @@ TEST(ModelLibrary, TheRecolouredBodiesHaveTheMaterialSlotsTheGameWrites) {
 TEST(ModelLibrary, WheelsRestUnturnedWithTheirHubsOutwards) {
     // a vehicle controller sets wheel rotations outright (steer, spin): no side may rely on a rest angle
     Engine engine;
+    rw::test::useGameArt(engine);
     GameObject* truck = spawnModel(engine.world(), "drill_truck", nullptr);
     for (const char* name : {"wheel_fl", "wheel_fr", "wheel_rl2", "wheel_rr2"}) {
         GameObject* w = truck->findChild(name);
@@ -151,6 +155,7 @@ TEST(ModelLibrary, WheelsRestUnturnedWithTheirHubsOutwards) {
 TEST(ModelLibrary, VehiclesStandOnTheGround) {
     for (const char* name : {"drill_truck", "road_truck", "mixer_truck", "suv", "hatchback", "excavator", "crane", "worker"}) {
         Engine engine;
+        rw::test::useGameArt(engine);
         const Box b = boundsOf(*spawnModel(engine.world(), name, nullptr));
         EXPECT_NEAR(b.min.y, 0.f, 0.05f) << name;
         EXPECT_GT(b.max.y, 1.2f) << name;
@@ -171,6 +176,7 @@ class PartMotion : public ::testing::TestWithParam<MotionCase> {};
 TEST_P(PartMotion, TheGamesAnglesMoveThePartTheWayTheActionIsNamed) {
     const MotionCase& c = GetParam();
     Engine engine;
+    rw::test::useGameArt(engine);
     GameObject* root = spawnModel(engine.world(), c.model, nullptr);
     GameObject* part = root->findChild(c.part);
     ASSERT_NE(part, nullptr);
@@ -216,11 +222,13 @@ TEST(ModelLibrary, GenerationIsDeterministic) {
 }
 
 TEST(ModelLibrary, MeshNamesCoverEveryPart) {
-    const std::vector<std::string> names = meshNames();
+    Engine engine;
+    rw::test::useGameArt(engine);
+    const std::vector<std::string> names = meshNames(engine);
     for (const char* n : {"cube", "sphere", "plane", "quad", "drill_truck/machine", "suv/Car_Body", "terrain/Rectangle001"})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
-    EXPECT_EQ(findMesh("drill_truck/nothing"), nullptr);
-    EXPECT_EQ(findMesh("nothing/at_all"), nullptr);
+    EXPECT_EQ(findMesh(engine, "drill_truck/nothing"), nullptr);
+    EXPECT_EQ(findMesh(engine, "nothing/at_all"), nullptr);
 }
 
 }  // namespace

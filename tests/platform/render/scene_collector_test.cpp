@@ -28,7 +28,7 @@ TEST(SceneCollector, ManyCopiesOfAPropDrawInOneBatchPerSubMesh) {
     }
     SceneFrame f;
     collectScene(engine.world(), f);
-    const size_t subMeshes = findMesh("cone/cone")->subMeshes.size();
+    const size_t subMeshes = findMesh(engine, "cone/cone")->subMeshes.size();
     EXPECT_EQ(f.batches.size(), subMeshes);
     EXPECT_EQ(f.instances.size(), 300u * subMeshes);
     for (const DrawBatch& b : f.batches) EXPECT_EQ(b.instanceCount, 300u);

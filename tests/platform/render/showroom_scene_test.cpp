@@ -13,8 +13,10 @@ namespace {
 
 TEST(ShowroomScene, LoadsWithTheFourVehiclesWorking) {
     Engine engine;
+    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
-    ASSERT_NO_THROW(loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/showroom.yaml"));
+    const auto loaded = loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/showroom.yaml");
+    ASSERT_TRUE(loaded) << loaded.error();
     for (int i = 0; i < 30; ++i) engine.frame(1.f / 30);
     World& w = engine.world();
     struct Part {
@@ -40,6 +42,7 @@ TEST(ShowroomScene, LoadsWithTheFourVehiclesWorking) {
 TEST(ShowroomScene, PassesTheSceneCheck) {
     TypeRegistry types;
     registerRenderComponents(types);
+    gameart::registerGameArt(types);
     const std::string root = findContentRoot();
     const auto breaches = checkScenes({{9, "showroom", root + "/scenes/showroom.yaml"}}, types);
     for (const std::string& b : breaches) ADD_FAILURE() << b;

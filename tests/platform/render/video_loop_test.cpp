@@ -73,7 +73,8 @@ TEST(VideoLoop, OffscreenShowroomScreenshot) {
     Engine engine;
     VideoServices services(engine);  // before the scene, as the game does
     registerRenderComponents(engine.types());
-    loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/showroom.yaml");
+    const auto loaded = loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/showroom.yaml");
+    ASSERT_TRUE(loaded) << loaded.error();
     VideoOptions o;
     o.frames = 3;
     o.width = 320;

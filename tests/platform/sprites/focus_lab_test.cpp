@@ -22,11 +22,13 @@ struct Lab {
         registerUiComponents(engine.types());
         registerSpriteComponents(engine.types());
         registerRenderComponents(engine.types());
+        rw::test::useGameArt(engine);
         engine.provide(&overlay);
         screen = &engine.addSystem(std::make_unique<Screen2D>(engine));
         screen->setScreenSize({1280, 720});
         addUiToolkit(*screen);
-        loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/uilab.yaml");
+        const auto loaded = loadSceneFile(engine.world(), engine.types(), findContentRoot() + "/scenes/uilab.yaml");
+        if (!loaded) ADD_FAILURE() << loaded.error();
         frame({});
     }
     void frame(ScreenInput in) {

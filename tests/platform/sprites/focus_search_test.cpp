@@ -100,7 +100,7 @@ const Move moves[] = {
 TEST(FocusSearch, MovesLandOnTheNearestWidgetThatWay) {
     for (const Move& m : moves) {
         Engine engine;
-        PointerRouter router;
+        PointerRouter router(engine.world());
         std::map<uint64_t, std::string> names;
         uint64_t from = 0;
         for (const Box& b : *m.layout) {

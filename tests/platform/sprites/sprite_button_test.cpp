@@ -233,7 +233,7 @@ TEST(SpriteButtonHits, CurrentButtonIsKnownInsideItsHandler) {
     struct Probe : Component {
         RW_COMPONENT(Probe)
         std::string seen;
-        void look() { seen = SpriteButton::current() ? SpriteButton::current()->gameObject().name() : "none"; }
+        void look() { seen = SpriteButton::current(engine()) ? SpriteButton::current(engine())->gameObject().name() : "none"; }
         static void describe(TypeBuilder<Probe>& t) { t.method("look", &Probe::look); }
     };
     auto* probe = scene.object("Probe").addComponent<Probe>();
@@ -242,7 +242,7 @@ TEST(SpriteButtonHits, CurrentButtonIsKnownInsideItsHandler) {
     btn->onReleaseTarget = probe->gameObject().ref();
     scene.tap({640, 360});
     EXPECT_EQ(probe->seen, "B");
-    EXPECT_EQ(SpriteButton::current(), nullptr);
+    EXPECT_EQ(SpriteButton::current(scene.engine), nullptr);
 }
 
 }  // namespace

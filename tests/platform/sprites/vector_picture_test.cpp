@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/core/engine.hpp"
 #include "platform/sprites/sprite_collection.hpp"
 #include "platform/sprites/sprite_library.hpp"
 #include "platform/sprites/vector_picture.hpp"
@@ -99,7 +100,9 @@ TEST(SpriteCollection, AtlasFramesDoNotOverlapAndFollowTheScale) {
 
 // The game adds its level pictures and vehicle cards itself (its own tests check them).
 TEST(StandardArt, HasEverySpriteTheGameNames) {
-    const SpriteLibrary& lib = SpriteLibrary::standard();
+    Engine engine;
+    rw::test::useGameArt(engine);
+    const SpriteLibrary& lib = spriteLibraryOf(engine);
     std::vector<std::string> wanted = {
         "hud/drill", "hud/cutter", "hud/tipper", "hud/lower", "hud/raise", "hud/swing", "hud/pause", "hud/camera",
         "hud/watch_video", "hud/accelerator", "hud/brake", "hud/steer_left", "hud/steer_right", "hud/wheel",
@@ -114,7 +117,9 @@ TEST(StandardArt, HasEverySpriteTheGameNames) {
 }
 
 TEST(StandardArt, RasterisesToVisiblePixels) {
-    const SpriteCollection& markers = *SpriteLibrary::standard().collection("markers");
+    Engine engine;
+    rw::test::useGameArt(engine);
+    const SpriteCollection& markers = *spriteLibraryOf(engine).collection("markers");
     const Image2D& img = markers.atlas(1);
     const SpriteFrame pin = markers.frame(markers.find("pin"), 1);
     const int cx = int((pin.uvMin.x + pin.uvMax.x) * 0.5f * float(img.width));
@@ -126,7 +131,8 @@ TEST(StandardArt, RasterisesToVisiblePixels) {
 // A locked level tile is the tile with the lock drawn over it: the tile's number, in its middle, must still show
 // through, and the lock itself sits in the bottom-right corner.
 TEST(StandardArt, TheLockLeavesALevelTilesNumberReadable) {
-    const SpriteCollection& menu = *SpriteLibrary::standard().collection("menu");
+    Engine engine;
+    const SpriteCollection& menu = *spriteLibraryOf(engine).collection("menu");
     const Image2D& img = menu.atlas(1);
     const SpriteFrame lock = menu.frame(menu.find("lock"), 1);
     auto alphaAt = [&](float u, float v) {  // 0..1 across the picture, v down

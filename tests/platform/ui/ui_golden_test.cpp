@@ -38,7 +38,9 @@ protected:
     }
 
     void load(const std::string& fixture) {
-        loadSceneFile(engine.world(), engine.types(), std::string(RW_UI_SCENES_DIR) + "/" + fixture + ".yaml");
+        const auto loaded =
+            loadSceneFile(engine.world(), engine.types(), std::string(RW_UI_SCENES_DIR) + "/" + fixture + ".yaml");
+        if (!loaded) ADD_FAILURE() << loaded.error();
     }
     /// Draws one frame with the toolkits' layers over whatever the scene shows.
     std::vector<uint8_t> picture() { return draw(1, 1.f / 60, &overlay); }

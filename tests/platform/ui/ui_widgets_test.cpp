@@ -27,7 +27,7 @@ TEST(UiButton, LevelButtonsPassTheirNumberAndHandlersSeeTheCurrentButton) {
     struct Picker : Component {
         RW_COMPONENT(Picker)
         std::string name;
-        void pick() { name = UiButton::current() ? UiButton::current()->gameObject().name() : "none"; }
+        void pick() { name = UiButton::current(engine()) ? UiButton::current(engine())->gameObject().name() : "none"; }
         static void describe(TypeBuilder<Picker>& t) { t.method("pick", &Picker::pick); }
     };
     auto* picker = f.object("MenuController").addComponent<Picker>();
@@ -41,7 +41,7 @@ TEST(UiButton, LevelButtonsPassTheirNumberAndHandlersSeeTheCurrentButton) {
     f.tap({940, 360});
     EXPECT_EQ(f.recorder().calls, std::vector<std::string>{"level 3"});
     EXPECT_EQ(picker->name, "5");
-    EXPECT_EQ(UiButton::current(), nullptr);
+    EXPECT_EQ(UiButton::current(f.engine), nullptr);
 }
 
 TEST(UiToggle, ClickFlipsShowsAndReports) {

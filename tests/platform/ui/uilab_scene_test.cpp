@@ -34,7 +34,9 @@ TypeRegistry toolkitTypes() {
 }
 
 TEST(UiLab, PassesTheSceneCheck) {
-    EXPECT_EQ(checkScenes({{0, "uilab", labPath()}}, toolkitTypes()), std::vector<std::string>{});
+    TypeRegistry types = toolkitTypes();
+    gameart::registerGameArt(types);
+    EXPECT_EQ(checkScenes({{0, "uilab", labPath()}}, types), std::vector<std::string>{});
 }
 
 struct Lab {
@@ -43,10 +45,12 @@ struct Lab {
     Screen2D* screen = nullptr;
     Lab() {
         engine.types() = toolkitTypes();
+        rw::test::useGameArt(engine);
         engine.provide(&overlay);
         screen = &engine.addSystem(std::make_unique<Screen2D>(engine));
         addUiToolkit(*screen);
-        loadSceneFile(engine.world(), engine.types(), labPath());
+        const auto loaded = loadSceneFile(engine.world(), engine.types(), labPath());
+        if (!loaded) ADD_FAILURE() << loaded.error();
         // The markers are seen through the lab's own scene camera, as the game sees them.
         const Camera* camera = get("SceneCamera").getComponent<Camera>();
         screen->setSceneProjection({camera->projectionMatrix(1280.f / 720.f) * camera->viewMatrix(), {1280, 720}});

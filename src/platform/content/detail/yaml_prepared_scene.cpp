@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/content/detail/guarded.hpp"
 #include "platform/core/world.hpp"
 
 namespace rw::content {
@@ -21,7 +22,14 @@ YamlPreparedScene::YamlPreparedScene(const TypeRegistry& types, std::string path
     m_def.files.push_back(std::move(path));
 }
 
-bool YamlPreparedScene::advance() {
+Result<bool> YamlPreparedScene::advance() {
+    return guarded([this] {
+        step();
+        return m_step == Step::Ready;
+    });
+}
+
+void YamlPreparedScene::step() {
     switch (m_step) {
         case Step::Read: read(); break;
         case Step::Objects: parseSlice(); break;
@@ -31,7 +39,6 @@ bool YamlPreparedScene::advance() {
             break;
         case Step::Ready: break;
     }
-    return m_step == Step::Ready;
 }
 
 void YamlPreparedScene::read() {
@@ -61,9 +68,14 @@ float YamlPreparedScene::progress() const {
     return float(1 + m_nextRoot) / float(roots + 2);
 }
 
-void YamlPreparedScene::instantiate(World& world) {
-    while (!advance()) {
-    }
+Status YamlPreparedScene::instantiate(World& world) {
+    return guarded([&] {
+        while (m_step != Step::Ready) step();
+        build(world);
+    });
+}
+
+void YamlPreparedScene::build(World& world) {
     m_sources.clear();
     // A batch of our own (batches nest): components wake only once every field and reference is set.
     world.beginBatch();

@@ -19,9 +19,9 @@ public:
     /// `report`, when set, hears where every component made by instantiate() was written.
     YamlPreparedScene(const TypeRegistry& types, std::string path, Report report = {});
 
-    bool advance() override;
+    Result<bool> advance() override;
     float progress() const override;
-    void instantiate(World& world) override;
+    Status instantiate(World& world) override;
 
     /// Where each component made by the last instantiate was written, in creation order.
     const std::vector<ComponentSource>& sources() const { return m_sources; }
@@ -31,8 +31,10 @@ private:
     static constexpr size_t kObjectsPerSlice = 128;
     enum class Step { Read, Objects, Resolve, Ready };
 
+    void step();
     void read();
     void parseSlice();
+    void build(World& world);
 
     const TypeRegistry& m_types;
     Report m_report;

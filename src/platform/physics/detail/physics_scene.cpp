@@ -99,11 +99,11 @@ PhysicsScene::~PhysicsScene() {
     // lose their link to the world that is going away.
     for (auto& b : m_bodies) {
         removeFromWorld(*b);
-        if (liveComponent(b->componentId)) b->component->m_record = nullptr;
+        if (m_world.component(b->componentId)) b->component->m_record = nullptr;
     }
     for (auto& c : m_colliders) {
         removeFromWorld(*c);
-        if (liveComponent(c->componentId)) c->component->m_record = nullptr;
+        if (m_world.component(c->componentId)) c->component->m_record = nullptr;
     }
 }
 
@@ -137,7 +137,7 @@ void PhysicsScene::flushArrivals() {
         ids.swap(m_arrivingBodies);
         sortedUnique(ids);
         for (uint64_t id : ids) {
-            auto* rb = static_cast<Rigidbody*>(liveComponent(id));
+            auto* rb = static_cast<Rigidbody*>(m_world.component(id));
             if (rb && rb->isActiveAndEnabled() && !rb->m_record) buildBody(*rb);
         }
     }
@@ -146,7 +146,7 @@ void PhysicsScene::flushArrivals() {
         ids.swap(m_arrivingColliders);
         sortedUnique(ids);
         for (uint64_t id : ids) {
-            auto* c = static_cast<Collider*>(liveComponent(id));
+            auto* c = static_cast<Collider*>(m_world.component(id));
             if (c && c->isActiveAndEnabled()) placeCollider(*c);
         }
     }

@@ -1,7 +1,5 @@
 #include "platform/render/models/model_kit.hpp"
 
-#include "platform/render/mesh_library.hpp"
-
 namespace rw::models {
 
 Mat4 at(Vec3 p) { return glm::translate(Mat4(1), p); }
@@ -9,11 +7,7 @@ Mat4 rotX(float d) { return glm::rotate(Mat4(1), glm::radians(d), Vec3(1, 0, 0))
 Mat4 rotY(float d) { return glm::rotate(Mat4(1), glm::radians(d), Vec3(0, 1, 0)); }
 Mat4 rotZ(float d) { return glm::rotate(Mat4(1), glm::radians(d), Vec3(0, 0, 1)); }
 
-MeshPtr finish(MeshBuilder& b) {
-    auto mesh = std::make_shared<Mesh>(b.build());
-    addMesh(mesh);
-    return mesh;
-}
+MeshPtr finish(MeshBuilder& b) { return std::make_shared<Mesh>(b.build()); }
 
 ModelPart part(std::string name, Vec3 position, MeshPtr mesh, std::vector<std::string> materials, Vec3 euler) {
     ModelPart p;

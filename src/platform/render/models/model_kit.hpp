@@ -14,7 +14,7 @@ Mat4 rotX(float degrees);
 Mat4 rotY(float degrees);
 Mat4 rotZ(float degrees);
 
-/// Builds the mesh, registers it in the mesh library under its name and returns it.
+/// Builds the mesh; the model library adds every part's mesh to the engine's mesh library under its name.
 MeshPtr finish(MeshBuilder& b);
 ModelPart part(std::string name, Vec3 position, MeshPtr mesh, std::vector<std::string> materials, Vec3 euler = Vec3(0));
 ModelPart pivot(std::string name, Vec3 position, Vec3 euler = Vec3(0));
