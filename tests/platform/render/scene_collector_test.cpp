@@ -37,7 +37,7 @@ TEST(SceneCollector, ManyCopiesOfAPropDrawInOneBatchPerSubMesh) {
 TEST(SceneCollector, TwoMeshesOfOneNameKeepTheirOwnGeometry) {
     Engine engine;
     World& w = engine.world();
-    const MeshPtr cube = findMesh("cube");
+    const MeshPtr cube = findMesh(engine, "cube");
     ASSERT_TRUE(cube);
     auto copy = std::make_shared<Mesh>(*cube);
     copy->vertices.pop_back();  // another shape under the same name, as two generated pieces may have
