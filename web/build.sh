@@ -20,7 +20,7 @@ deps=$(web/deps.sh)
 if [ ! -f build/web/build.ninja ] || ! grep -qx "RW_WEB_DEPS:PATH=$deps" build/web/CMakeCache.txt; then
   cmake --preset web -DRW_WEB_DEPS="$deps" >/dev/null
 fi
-cmake --build build/web -j"$(nproc)"
+cmake --build build/web -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 echo "web: build/web/index.html ($(du -ch build/web/roadwright.{js,wasm,data} | tail -1 | cut -f1) before compression)"
 [ "$serve" -eq 1 ] && exec python3 web/serve.py build/web "${serve_args[@]}"
 exit 0
