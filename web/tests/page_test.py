@@ -8,7 +8,7 @@ protocol through a pipe, the page served from 127.0.0.1.
   page_test.py --build build/web touch_gamepad_audio  taps through the menu and on the HUD, a click, a gamepad's
                                                       Start, and sound that waits for the first touch or click
   page_test.py --build build/web figures             time to the first menu frame and level 1's frame rate
-  RW_FRAMES=30,60 RW_TAP_30=0.5,0.5 RW_URL='level=1' page_test.py --build build/web calibrate
+  RW_FRAMES=30,60 RW_TAP_30=0.5,0.5 RW_URL='level=1' [RW_SIZE=1280x720] page_test.py --build build/web calibrate
                                                       screenshots at those frames (and taps), for finding where
                                                       the input test's buttons are when a screen changes
 
@@ -59,6 +59,7 @@ class Browser:
             args.insert(-1, "--autoplay-policy=no-user-gesture-required")
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to start as root with its sandbox
+        self.chromium = chromium
         self.proc = subprocess.Popen(args, preexec_fn=child_fds, close_fds=False,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_r)
@@ -328,28 +329,53 @@ def whole_game(browser, address, out):
         fail("the whole game was not completed: %s" % brief(state))
 
 
-def figures(browser, address, out):
-    """Time to the first menu frame, and level 1's frames a second in real time, paced by the browser."""
-    loaded = time.monotonic()
+def first_menu_frame(browser, address):
+    """Milliseconds from the navigation to the menu's first frame, and to the end of the content's download."""
     browser.open(address + "index.html")
     state = browser.wait_for("the menu's first frame", lambda s: s["first"], 120)
-    nav = browser.evaluate("performance.timing.navigationStart - performance.timeOrigin")
-    print("first menu frame: %.0f ms after navigation (%.1f s wall here)" % (state["first"] + (nav or 0),
-                                                                          time.monotonic() - loaded))
-    time.sleep(2)
-    png = browser.screenshot()
-    with open(os.path.join(out, "menu.png"), "wb") as f:
-        f.write(png)
-    browser.open(address + "index.html?level=1")
+    data = browser.evaluate("performance.getEntriesByName(new URL('roadwright.data', location).href)[0].responseEnd")
+    return state["first"], data
+
+
+def frame_rate(browser, address, seconds=10):
+    """Frames a second while level 1's walkthrough drives the truck, in real time."""
+    browser.open(address + "index.html?autoplay=1&level=1")
     browser.wait_for("level 1's frames", lambda s: s["frames"] > 60, 120)
-    a = json.loads(browser.page_state())["frames"]
-    t = time.monotonic()
-    time.sleep(10)
-    b = json.loads(browser.page_state())["frames"]
-    print("level 1: %.1f frames a second over 10 s" % ((b - a) / (time.monotonic() - t)))
-    png = browser.screenshot()
-    with open(os.path.join(out, "level1_playing.png"), "wb") as f:
-        f.write(png)
+    a, t = browser.state()["frames"], time.monotonic()
+    time.sleep(seconds)
+    return (browser.state()["frames"] - a) / (time.monotonic() - t)
+
+
+def figures(browser, address, out, runs=5):
+    """Time to the menu's first frame on a first visit (a new browser profile: nothing cached) and on a later
+    one (the same profile: the files revalidated, the compiled code cached), the median of `runs` each; then
+    level 1's frames a second, not paced to a display, at two sizes of the page."""
+    def median(values):
+        return sorted(values)[len(values) // 2]
+    cold, cold_data = [], []
+    for _ in range(runs):
+        profile = tempfile.mkdtemp(prefix="rw-chromium-")
+        fresh = Browser(browser.chromium, profile)
+        try:
+            first, data = first_menu_frame(fresh, address)
+        finally:
+            fresh.close()
+            shutil.rmtree(profile, ignore_errors=True)
+        cold.append(first)
+        cold_data.append(data)
+    first_menu_frame(browser, address)  # fills this profile's cache
+    warm = [first_menu_frame(browser, address)[0] for _ in range(runs)]
+    print("first menu frame, first visit: median %.0f ms of %s (content downloaded at %.0f ms)" % (
+        median(cold), ", ".join("%.0f" % v for v in cold), median(cold_data)))
+    print("first menu frame, later visit: median %.0f ms of %s" % (median(warm), ", ".join("%.0f" % v for v in warm)))
+    time.sleep(2)
+    with open(os.path.join(out, "menu.png"), "wb") as f:
+        f.write(browser.screenshot())
+    for width, height in ((640, 360), (1280, 720)):
+        browser.touch_screen(width, height)
+        print("level 1 at %dx%d: %.1f frames a second over 10 s" % (width, height, frame_rate(browser, address)))
+        with open(os.path.join(out, "level1_%dx%d.png" % (width, height)), "wb") as f:
+            f.write(browser.screenshot())
 
 
 # Where the buttons the input test presses sit on the 16:9 picture, as fractions of its width and height.
@@ -463,7 +489,7 @@ def touch_gamepad_audio(browser, address, out):
 def calibrate(browser, address, out):
     """Screenshots at held frames (RW_FRAMES, RW_URL), for finding where a test's taps land."""
     frames = [int(f) for f in os.environ.get("RW_FRAMES", "30,60,90").split(",")]
-    browser.touch_screen()
+    browser.touch_screen(*[int(v) for v in os.environ.get("RW_SIZE", "640x360").split("x")])
     taps = [f for f in frames if os.environ.get("RW_TAP_%d" % f)]
     browser.open_held(address + "index.html?" + os.environ.get("RW_URL", "dt=" + FIXED_STEP),
                       frames + [f + 2 for f in taps])
