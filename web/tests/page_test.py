@@ -392,9 +392,10 @@ def audio_state(browser):
 
 
 def problems(browser, state):
-    """Warnings and errors the game or the page printed, and the browser's console errors."""
+    """Warnings and errors the game or the page printed, the browser's console errors and its WebGL
+    warnings (a GL call WebGL refuses)."""
     lines = [e for e in state["errors"] if not e.startswith("info: ")]
-    lines += [text for level, text in browser.console if level == "error"]
+    lines += [text for level, text in browser.console if level == "error" or text.startswith("WebGL")]
     return lines + ([state["notes"]] if state["notes"] else [])
 
 
