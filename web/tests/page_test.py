@@ -400,8 +400,9 @@ def problems(browser, state):
 
 
 def played(browser, url, steps):
-    """Plays url with `steps` (frame -> what to do while the loop is held there) and returns the state the
-    game printed when its frames ran out. A tap is pressed at its frame and let go two frames later."""
+    """Plays url with `steps` (frame -> (kind, what) to do while the loop is held there: a "touch" or "click"
+    at a point, a "pad" button, or "do" a function of the browser) and returns the state the game printed when
+    its frames ran out. A tap, click or pad button is pressed at its frame and let go two frames later."""
     holds = {}
     for frame, step in steps.items():
         kind, arg = step
@@ -433,8 +434,8 @@ def played(browser, url, steps):
                              button="left", clickCount=1)
             else:
                 browser.evaluate("rwPads[0] = rwPad([])")
-        else:
-            arg(browser)  # a check, or a pad plugged in
+        else:  # "do": a check, or a pad plugged in
+            arg(browser)
         browser.release()
     state = browser.wait_for("the frames to run out", lambda s: s["ended"], 120)
     return dict(line.split(" = ", 1) for line in state["lines"] if " = " in line)
@@ -465,20 +466,20 @@ def touch_gamepad_audio(browser, address, out):
 
     # A first run's menu, by touch alone: the consent question, the policy, then Play.
     state = played(browser, address + "index.html?frames=200&dump-state=1&dt=" + FIXED_STEP, {
-        59: ("check", silent_until_touched), 60: ("touch", CONSENT_YES), 70: ("check", sounding),
+        59: ("do", silent_until_touched), 60: ("touch", CONSENT_YES), 70: ("do", sounding),
         100: ("touch", POLICY_ACCEPT), 140: ("touch", PLAY)})
     expect("three taps through the first run's menu", state, {"Scene.active": "LevelSelection"})
 
     # A level: a click on the mission panel starts the sound and the clock, a tap on the HUD pauses.
     state = played(browser, address + "index.html?level=1&frames=120&dump-state=1&dt=" + FIXED_STEP, {
-        59: ("check", silent_until_touched), 60: ("click", MISSION_OK), 70: ("check", sounding),
+        59: ("do", silent_until_touched), 60: ("click", MISSION_OK), 70: ("do", sounding),
         100: ("touch", PAUSE)})
     expect("a click on the mission panel, a tap on pause", state,
            {"GameManager.b_IsTimeEnable": "true", "Dialog.PauseDialog": "open", "Time.timeScale": "0"})
 
     # The same level with a gamepad: plugged in at the start, its Start button pauses.
     state = played(browser, address + "index.html?level=1&frames=120&dump-state=1&dt=" + FIXED_STEP, {
-        10: ("check", lambda b: b.evaluate("rwPads[0] = rwPad([]), window.dispatchEvent(Object.assign("
+        10: ("do", lambda b: b.evaluate("rwPads[0] = rwPad([]), window.dispatchEvent(Object.assign("
                                            "new Event('gamepadconnected'), {gamepad: rwPads[0]}))")),
         60: ("touch", MISSION_OK), 100: ("pad", PAD_START)})
     expect("a tap on the mission panel, Start on a gamepad", state,
