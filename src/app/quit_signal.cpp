@@ -14,6 +14,7 @@ namespace {
 
 std::atomic<int> g_signal{0};
 int g_wakePipe[2] = {-1, -1};
+int g_graceMilliseconds = int(kQuitGraceSeconds * 1000);
 
 extern "C" void onQuitSignal(int signal) {
     // Only async-signal-safe calls here.
@@ -29,17 +30,18 @@ void watchdog() {
     while (read(g_wakePipe[0], &byte, 1) < 0) {
     }
     pollfd none{-1, 0, 0};
-    poll(&none, 0, int(kQuitGraceSeconds * 1000));
+    poll(&none, 0, g_graceMilliseconds);
     _exit(128 + g_signal.load());
 }
 
 }  // namespace
 
-void installQuitOnSignal() {
+void installQuitOnSignal(double graceSeconds) {
 #ifdef __EMSCRIPTEN__
     return;  // a page has no signals, and no threads to watch with
 #endif
     if (g_wakePipe[0] >= 0) return;
+    g_graceMilliseconds = int(graceSeconds * 1000);
     if (pipe(g_wakePipe) != 0) g_wakePipe[0] = g_wakePipe[1] = -1;
     if (g_wakePipe[0] >= 0) {
         // The watchdog never takes the signals itself, so a thread waiting in a system call still sees them.

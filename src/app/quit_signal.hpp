@@ -8,8 +8,9 @@ namespace app {
 
 inline constexpr double kQuitGraceSeconds = 0.5;
 
-/// Installs the handlers; call once, before SDL starts (it then leaves them alone).
-void installQuitOnSignal();
+/// Installs the handlers; call once, before SDL starts (it then leaves them alone). `graceSeconds` is the
+/// frame loop's time to end itself after the first signal.
+void installQuitOnSignal(double graceSeconds = kQuitGraceSeconds);
 /// True once SIGTERM or SIGINT has come.
 bool quitSignalled();
 /// The signal that came, 0 for none: the process exits with 128 + it.

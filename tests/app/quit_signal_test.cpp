@@ -19,14 +19,15 @@ struct Ended {
     double seconds;  ///< from the signal to the exit
 };
 
-/// Runs a child that installs the handlers and loops, tells the parent it is ready, and is sent `signals`.
-Ended runChild(Loop loop, int signal, int signals) {
+/// Runs a child that installs the handlers with the watchdog's `grace` and loops, tells the parent it is ready,
+/// and is sent `signals`.
+Ended runChild(Loop loop, int signal, int signals, double grace) {
     int ready[2];
     if (pipe(ready) != 0) return {-1, 0};
     const pid_t child = fork();
     if (child == 0) {
-        alarm(5);  // a watchdog that failed would leave the child for SIGALRM, not hang the suite
-        app::installQuitOnSignal();
+        alarm(8);  // a watchdog that failed would leave the child for SIGALRM, not hang the suite
+        app::installQuitOnSignal(grace);
         // The stuck loop holds the signals until it waits, so one sent before it gets there is not missed.
         sigset_t quit, waiting;
         sigemptyset(&quit);
@@ -60,24 +61,32 @@ Ended runChild(Loop loop, int signal, int signals) {
 }
 
 TEST(QuitOnSignal, EndsTheProcessWithinTheGraceWhateverTheLoopDoes) {
+    // Where the exit must come from the loop or from a second signal, the watchdog is given a long grace: an exit
+    // well before it cannot be the watchdog's, however slowly a loaded machine schedules the child.
+    constexpr double kLongGrace = 4;
+    constexpr double kPrompt = 1.5;  // seconds; the exit itself takes a few milliseconds on an idle machine
     struct Case {
         const char* what;
         Loop loop;
         int signal;
         int signals;
-        double atMost;  // seconds
+        double grace;
+        double atLeast, atMost;  // seconds from the first signal
     };
     const Case cases[] = {
-        {"SIGTERM, loop looks at the flag", Loop::Polite, SIGTERM, 1, 0.2},
-        {"SIGINT, loop looks at the flag", Loop::Polite, SIGINT, 1, 0.2},
-        {"SIGTERM, stuck in a long frame", Loop::Stuck, SIGTERM, 1, app::kQuitGraceSeconds + 0.4},
-        {"SIGINT twice, stuck", Loop::Stuck, SIGINT, 2, 0.2},
+        {"SIGTERM, loop looks at the flag", Loop::Polite, SIGTERM, 1, kLongGrace, 0, kPrompt},
+        {"SIGINT, loop looks at the flag", Loop::Polite, SIGINT, 1, kLongGrace, 0, kPrompt},
+        {"SIGTERM, stuck in a long frame: the watchdog, after the grace", Loop::Stuck, SIGTERM, 1,
+         app::kQuitGraceSeconds, app::kQuitGraceSeconds, app::kQuitGraceSeconds + 0.4},
+        {"SIGINT twice, stuck: the second one, without waiting for the grace", Loop::Stuck, SIGINT, 2, kLongGrace, 0,
+         kPrompt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Ended e = runChild(c.loop, c.signal, c.signals);
+        const Ended e = runChild(c.loop, c.signal, c.signals, c.grace);
         ASSERT_TRUE(WIFEXITED(e.status)) << "ended by signal " << (WIFSIGNALED(e.status) ? WTERMSIG(e.status) : 0);
         EXPECT_EQ(WEXITSTATUS(e.status), 128 + c.signal);
+        EXPECT_GE(e.seconds, c.atLeast);
         EXPECT_LT(e.seconds, c.atMost);
     }
 }

@@ -19,6 +19,9 @@ inline constexpr const char* LevelButton = "level_button";
 inline constexpr const char* Drill = "drill";
 inline constexpr const char* EngineHum = "engine_hum";  ///< loop; its source's pitch follows the vehicle's revs
 inline constexpr const char* HydraulicArm = "hydraulic_arm";
+/// The pump's whine in the hydraulic clip: between two notes of the scale, so no music or engine partial sits
+/// on it and the ear picks it out over the idling engine.
+inline constexpr double kHydraulicWhineHz = 1357;
 inline constexpr const char* Tipping = "tipping";
 inline constexpr const char* MixerDrum = "mixer_drum";
 inline constexpr const char* Cutting = "cutting";

@@ -15,5 +15,8 @@ const char* clipFor(std::string_view part);
 /// Gives the part a spatial looping source of its clip and a MotionSound that plays it while the part moves
 /// (once; later calls change nothing).
 void fit(rw::GameObject& part);
+/// The load sliding off as a tipper body tips: a one-shot from a spatial source on the body's child "tipping",
+/// made on first use. Tipping again while it sounds starts it anew, the old one fading out.
+void tip(rw::GameObject& body);
 
 }  // namespace machine_sounds

@@ -114,11 +114,13 @@ rw::AudioClip engineHum() {
 }
 
 rw::AudioClip hydraulicArm() {
-    // Pump whine with a slow wobble and the hiss of oil.
+    // A gear pump under load: a whine with two harmonics, far above the engine's throb and the drill's buzz,
+    // wavering as the flow changes, over the hiss of oil forced through the valve (3-7 kHz, above the drill's
+    // tamed grind). Whole cycles of each in the second, so the loop has no seam.
     ClipBuffer b(kRate, 1.0, true);
-    addTone(b, 0, 1.0, 240, 0.7f, {{1, 1, 0}, {2, 0.4f, 0}, {3, 0.15f, 0}}, {0, 0});
-    loopNoise(b, 1.0, 0.5f, 1500, 8000, 23);
-    amplitudeModulate(b, 4, 0.25f);
+    addTone(b, 0, 1.0, kHydraulicWhineHz, 0.6f, {{1, 1, 0}, {2, 0.35f, 0}, {3, 0.12f, 0}}, {0, 0});
+    loopNoise(b, 1.0, 0.45f, 3000, 7000, 23);
+    amplitudeModulate(b, 6, 0.2f);
     return finish(b, HydraulicArm, 0.5f);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/audio/game_sounds.hpp"
+#include "game/audio/sound_anchor.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/engine.hpp"
@@ -306,6 +307,7 @@ void SoundsManager::VibrationBehaviour() {
 
 void registerSoundsManager(rw::Engine& engine) {
     engine.types().add<SoundsManager>();
+    engine.types().add<SoundAnchor>();
     if (!engine.system<SoundsManagerSceneHook>()) engine.addSystem(std::make_unique<SoundsManagerSceneHook>());
     if (rw::AudioSystem* audio = engine.system<rw::AudioSystem>()) {
         game_sounds::addMixerGroups(audio->mixer());

@@ -98,6 +98,6 @@ private:
     std::unique_ptr<rw::KeyValueStore> m_ownStore;  ///< only when the engine provides none
 };
 
-/// Makes SoundsManager known to scene files, adds the hook that tells it of scene loads, and gives the engine's
-/// audio system (add it first) the game's mixer groups and sound recipes.
+/// Makes SoundsManager and SoundAnchor known to scene files, adds the hook that tells the manager of scene loads,
+/// and gives the engine's audio system (add it first) the game's mixer groups and sound recipes.
 void registerSoundsManager(rw::Engine& engine);

@@ -65,6 +65,8 @@ void GameController::dumb1() {
     if (!gm.dum) rw::log::debug("1111");
     gm.dum = !gm.dum;
     turnPart("truckbody1", "x", gm.dum ? -120.f : -90.f, 0.1f, nullptr);
+    if (gm.dum)
+        if (rw::GameObject* body = find("truckbody1")) machine_sounds::tip(*body);
 }
 
 void GameController::left1() {

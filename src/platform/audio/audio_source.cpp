@@ -105,8 +105,16 @@ void AudioSource::play() {
         stop();
         return;
     }
-    if (m_voice < 0) m_voice = system->acquireVoice(id(), m_clip);
-    if (m_voice < 0) return;
+    // Playing again starts on a fresh voice while the old one fades out: restarting in place would cut it.
+    if (m_voice >= 0) {
+        sendToVoice(MixerCommand::Kind::Stop);
+        system->releaseVoice(m_voice);
+    }
+    m_voice = system->acquireVoice(id(), m_clip);
+    if (m_voice < 0) {
+        m_state = State::Stopped;
+        return;
+    }
     MixerCommand c;
     c.kind = MixerCommand::Kind::Start;
     c.voice = uint16_t(m_voice);

@@ -20,7 +20,8 @@ class AudioSource : public Component {
 public:
     static void describe(TypeBuilder<AudioSource>& t);
 
-    /// From the start; a paused source continues from where it was paused instead.
+    /// From the start; a paused source continues from where it was paused instead. On a source already playing
+    /// the sound under way fades out as the new one starts.
     void play();
     /// Holds the position; play() or unPause() continues from it.
     void pause();

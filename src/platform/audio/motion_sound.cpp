@@ -27,7 +27,16 @@ void MotionSound::onEnable() {
 
 void MotionSound::update() {
     const float seconds = engine().time().deltaTime;
-    if (!(seconds > 0)) return;  // paused: the part cannot move, and the listener pause holds the sound
+    if (!(seconds > 0)) {
+        // The game stands still (a dialog set the time scale to 0): nothing moves, so a sound under way settles
+        // in real time instead of looping on over the dialog.
+        m_stillFor += std::max(0.f, engine().time().unscaledDeltaTime);
+        if (m_moving && m_stillFor >= settleSeconds) {
+            if (AudioSource* s = source()) s->stop();
+            m_moving = false;
+        }
+        return;
+    }
     const Vec3 position = gameObject().localPosition();
     const Quat rotation = gameObject().localRotation();
     const float turned = glm::degrees(2.f * std::acos(std::min(1.f, std::fabs(glm::dot(rotation, m_lastRotation)))));

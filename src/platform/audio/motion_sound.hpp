@@ -8,7 +8,8 @@ class AudioSource;
 
 /// Sounds a moving part: plays the looping AudioSource on its own object while the object turns or slides in
 /// its parent (an arm being raised, a boom swinging, a chute tipping), and stops it, fading, once the part has
-/// stood still for `settleSeconds`. The clip is the scene's choice.
+/// stood still for `settleSeconds` (real seconds while the game's time stands still). The clip is the scene's
+/// choice.
 class MotionSound : public Component {
     RW_COMPONENT(MotionSound)
 public:

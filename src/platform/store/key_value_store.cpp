@@ -207,10 +207,12 @@ struct KeyValueStore::Impl {
         return e;
     }
 
-    /// The first problem quick_check finds, on one line, with a count of the rest.
+    /// The first problem the integrity check finds, on one line, with a count of the rest. The full check, not
+    /// quick_check: keys out of order on a page pass the quick one, and a write to such a file can miss
+    /// the row it replaces and be read back as the old value. Our file is a few pages, so it costs nothing.
     std::optional<OpenError> checkIntegrity() {
         SqliteStatement check;
-        int rc = check.prepare(db, "PRAGMA quick_check");
+        int rc = check.prepare(db, "PRAGMA integrity_check");
         std::vector<std::string> problems;
         while (rc == SQLITE_OK || rc == SQLITE_ROW) {
             rc = check.step();

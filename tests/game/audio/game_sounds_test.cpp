@@ -69,13 +69,14 @@ TEST_F(GameSounds, LoopsJoinWithoutAClick) {
     }
 }
 
-/// Loudness in dBFS, and the share of the energy above 4 kHz (what a one-pole low-pass at 4 kHz leaves out).
+/// Loudness in dBFS, and the share of the energy above 4 kHz, or above `cutoff` Hz (what a one-pole low-pass
+/// there leaves out).
 struct Level {
     double rmsDb;
-    double above4kHz;
+    double aboveCutoff;  ///< share of the energy above the cutoff
 };
-Level levelOf(const rw::AudioClip& clip) {
-    const double a = 1.0 - std::exp(-6.283185307 * 4000.0 / clip.sampleRate);
+Level levelOf(const rw::AudioClip& clip, double cutoff = 4000) {
+    const double a = 1.0 - std::exp(-6.283185307 * cutoff / clip.sampleRate);
     double energy = 0, high = 0, smooth = 0;
     for (float s : clip.samples) {
         smooth += a * (s - smooth);
@@ -90,11 +91,27 @@ TEST_F(GameSounds, TheDrillSitsUnderTheMusicWithoutHiss) {
     const Level music = levelOf(*library->find(game_sounds::GameplayMusic));
     const Level drill = levelOf(*library->find(game_sounds::Drill));
     EXPECT_LE(drill.rmsDb, music.rmsDb - 1.5);
-    EXPECT_LT(drill.above4kHz, 0.03);
-    for (const char* machine : {game_sounds::HydraulicArm, game_sounds::Cutting, game_sounds::MixerDrum,
-                                game_sounds::ConcretePour, game_sounds::EngineHum}) {
-        EXPECT_LT(levelOf(*library->find(machine)).above4kHz, 0.06) << machine;
-    }
+    EXPECT_LT(drill.aboveCutoff, 0.03);
+    // The loops heard for as long as a vehicle drives or a machine works stay dark too. The hydraulics are the
+    // exception by design: a pump's whine and the hiss of its oil, heard a few seconds at a time while a part
+    // moves, and meant to stand out over the engine; they are still kept off the top octaves.
+    struct Limit {
+        const char* clip;
+        double above4kHz;
+    };
+    const Limit limits[] = {{game_sounds::Cutting, 0.06},
+                            {game_sounds::MixerDrum, 0.06},
+                            {game_sounds::ConcretePour, 0.06},
+                            {game_sounds::EngineHum, 0.06},
+                            {game_sounds::HydraulicArm, 0.15}};
+    for (const Limit& l : limits) EXPECT_LT(levelOf(*library->find(l.clip)).aboveCutoff, l.above4kHz) << l.clip;
+}
+
+TEST_F(GameSounds, TheHydraulicsSoundApartFromTheEngineTheyPlayOver) {
+    // Both low, the arm's motion was lost in the idling engine: the pump's whine lives above 1 kHz, the engine
+    // below it.
+    EXPECT_GT(levelOf(*library->find(game_sounds::HydraulicArm), 1000).aboveCutoff, 0.5);
+    EXPECT_LT(levelOf(*library->find(game_sounds::EngineHum), 1000).aboveCutoff, 0.05);
 }
 
 TEST_F(GameSounds, TheMusicAndTheLoudestEffectTogetherStayUnderTheKnee) {

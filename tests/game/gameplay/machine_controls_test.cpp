@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/audio/sounds_manager.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "play_scene_fixture.hpp"
 
 namespace {
@@ -95,6 +96,33 @@ TEST(ToggleButtons, TheTipperWorksOnlyInLevelSix) {
     s.seconds(0.5);
     EXPECT_FALSE(s.gm().dum);
     EXPECT_EQ(s.object("truckbody1").localRotation(), before);
+}
+
+// The load sliding off is heard from the tipper body each time it tips, not when it is levelled again.
+TEST(ToggleButtons, TippingPlaysTheLoadSlidingOffFromTheBody) {
+    PlayScene s({6, 1, 1, false, [](PlayScene& p) {
+                     p.engine.addSystem(
+                         std::make_unique<rw::AudioSystem>(rw::AudioSettings{.useDevice = false, .synthesise = false}));
+                     registerSoundsManager(p.engine);
+                 }});
+    GameController& gc = s.controller();
+    gc.dumb1();
+    rw::GameObject* holder = s.object("truckbody1").findChild("tipping");
+    ASSERT_TRUE(holder);
+    auto* sliding = holder->getComponent<rw::AudioSource>();
+    ASSERT_TRUE(sliding);
+    EXPECT_TRUE(sliding->isPlaying());
+    EXPECT_EQ(sliding->clip(), "tipping");
+    EXPECT_FALSE(sliding->loop());
+    EXPECT_TRUE(sliding->spatial());
+    s.seconds(1.5);  // the silent stand-in clip lasts a second
+    ASSERT_FALSE(sliding->isPlaying());
+    gc.dumb1();  // levelled
+    s.frames(1);
+    EXPECT_FALSE(sliding->isPlaying());
+    gc.dumb1();  // tipped again: the same source
+    EXPECT_TRUE(sliding->isPlaying());
+    EXPECT_EQ(s.object("truckbody1").children().size(), 1u);
 }
 
 TEST(SwingButton, CyclesThroughItsFourStepsAndCarriesOverLevels) {

@@ -81,6 +81,42 @@ TEST_F(Fades, ResumingFadesBackInAndALoopFadesInWhereAOneShotStartsAtOnce) {
     EXPECT_FLOAT_EQ(render(1)[0], 0.125f) << "a one-shot carries its own attack";
 }
 
+TEST_F(Fades, PlayingASoundAgainFadesTheOldOneOutAsTheNewOneStarts) {
+    // A one-shot with its own attack, rising over a fade's length to 0.25, and a loop, which fades in: either
+    // way the old sound falling as the new one rises leaves the sum where it was.
+    AudioClip attacked = constantClip("attacked", 0.25f, kRate);
+    for (int i = 0; i < Mixer::kFadeFrames; ++i) attacked.samples[size_t(i)] = 0.25f * float(i) / Mixer::kFadeFrames;
+    audio->clips().add(std::move(attacked));
+    struct Case {
+        const char* clip;
+        bool loop;
+    };
+    const Case cases[] = {{"attacked", false}, {"quarter", true}};
+    const float smallStep = 0.25f / Mixer::kFadeFrames + 1e-6f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        AudioSource& s = source(c.clip);
+        s.setLoop(c.loop);
+        s.play();
+        ASSERT_FLOAT_EQ(render(2 * Mixer::kFadeFrames).back(), 0.25f);
+        s.play();
+        const std::vector<float> out = render(2 * Mixer::kFadeFrames);
+        EXPECT_LE(largestJump(out, 0.25f), smallStep);
+        EXPECT_FLOAT_EQ(out.back(), 0.25f);
+        EXPECT_TRUE(s.isPlaying());
+        // Each old voice is given back once it has faded out, so restarts never use the voices up.
+        for (int i = 0; i < 2 * Mixer::kMaxVoices; ++i) {
+            s.play();
+            render(Mixer::kFadeFrames + 1);
+            engine.frame(0);
+        }
+        EXPECT_TRUE(s.isPlaying());
+        s.stop();
+        render(Mixer::kFadeFrames);
+        engine.frame(0);
+    }
+}
+
 TEST_F(Fades, AStoppedVoiceKeepsItsSlotUntilItHasFadedOut) {
     // A new sound on the slot would cut the fade short with a jump.
     std::vector<AudioSource*> all;
@@ -181,6 +217,26 @@ TEST_F(Motion, APartIsHeardWhileItTurnsOrSlidesAndFallsSilentOnceItStands) {
     EXPECT_TRUE(s.isPlaying());
     arm.setActive(false);
     EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(Motion, ASoundUnderWaySettlesWhenTheGameStandsStill) {
+    // A dialog sets the time scale to 0 while the arm is moving: the sound must not loop on over the dialog.
+    AudioSource& s = source("quarter");
+    GameObject& arm = s.gameObject();
+    arm.addComponent<MotionSound>();
+    engine.frame(0.02f);
+    for (int i = 0; i < 5; ++i) {
+        arm.setLocalEulerAngles({float(i), 0, 0});
+        engine.frame(0.02f);
+    }
+    ASSERT_TRUE(s.isPlaying());
+    engine.time().timeScale = 0;
+    for (int i = 0; i < 6; ++i) engine.frame(0.02f);
+    EXPECT_FALSE(s.isPlaying());
+    engine.time().timeScale = 1;
+    arm.setLocalEulerAngles({10, 0, 0});  // moving again once the game goes on
+    engine.frame(0.02f);
+    EXPECT_TRUE(s.isPlaying());
 }
 
 TEST(MixAheadTest, ASlowMainFrameLeavesNoGapAndARunDryIsCounted) {

@@ -39,15 +39,14 @@ TEST_F(Sources, PlayRestartsButContinuesAfterPause) {
     AudioSource& s = source("long ramp");
     s.play();
     render(100);
-    s.play();  // quick repeated clicks each start afresh
-    EXPECT_FLOAT_EQ(render(1)[0], 0.f);
-    render(49);
+    s.play();  // quick repeated clicks each start afresh, the one under way fading out meanwhile
+    EXPECT_NEAR(render(Mixer::kFadeFrames).back(), float(Mixer::kFadeFrames - 1) / 4000, 1e-6f);
     s.pause();
     EXPECT_TRUE(s.isPaused());
     render(Mixer::kFadeFrames);  // fading out as it goes on
     for (float v : render(20)) ASSERT_EQ(v, 0.f);
     s.play();
-    const int heldAt = 50 + Mixer::kFadeFrames;
+    const int heldAt = 2 * Mixer::kFadeFrames;
     EXPECT_NEAR(render(Mixer::kFadeFrames).back(), float(heldAt + Mixer::kFadeFrames - 1) / 4000, 1e-6f)
         << "it fades back in where it was held";
     s.pause();

@@ -44,13 +44,30 @@ void makeDamagedStore(const fs::path& dir) {
     writeFile(dir / "prefs.sqlite", bytes);
 }
 
-// A fresh store whose table page claims its cells start past the page's end: quick_check reports it in one row
+// A fresh store whose table page claims its cells start past the page's end: the integrity check reports it in one row
 // under the "*** in database main ***" heading, which the check once took for the heading alone.
 void makeBadFreeSpace(const fs::path& dir) {
     { rw::KeyValueStore store(dir); }
     std::string bytes = readFile(dir / "prefs.sqlite");
     ASSERT_EQ(bytes.size(), 2 * 4096u);
     bytes[4096 + 5] = bytes[4096 + 6] = 0;  // the cell content area starts at 65536
+    writeFile(dir / "prefs.sqlite", bytes);
+}
+
+// Two keys of one length swapped on their page: every cell is well formed but the keys are out of order, which
+// only the full integrity check sees. Opened as good, a write's lookup missed the row it meant and a
+// value written and acknowledged read back as the old one.
+void makeKeysOutOfOrder(const fs::path& dir) {
+    {
+        rw::KeyValueStore store(dir);
+        store.setInt("LEVEL_1_LOCKED", 0);
+        store.setInt("LEVEL_2_LOCKED", 1);
+    }
+    std::string bytes = readFile(dir / "prefs.sqlite");
+    const size_t first = bytes.find("LEVEL_1_LOCKED"), second = bytes.find("LEVEL_2_LOCKED");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    std::swap(bytes[first + 6], bytes[second + 6]);
     writeFile(dir / "prefs.sqlite", bytes);
 }
 
@@ -68,6 +85,7 @@ const UnusableFile kUnusable[] = {
     {"garbage", [](const fs::path& d) { writeFile(d / "prefs.sqlite", "this is not a database at all\n"); }, Moved::SameBytes},
     {"valid header, damaged pages", makeDamagedStore, Moved::SameBytes},
     {"a table page with bad free space", makeBadFreeSpace, Moved::SameBytes},
+    {"keys out of order on their page", makeKeysOutOfOrder, Moved::SameBytes},
     {"a directory in its place", [](const fs::path& d) { fs::create_directory(d / "prefs.sqlite"); }, Moved::Directory},
     {"a file nobody may read",
      [](const fs::path& d) {
