@@ -3,9 +3,12 @@
 // sprung wheels driving circles through the zones, 10 crates — through the engine's physics layer, and the
 // same world built and stepped with Bullet calls alone: the same sub-steps, a vehicle ray that skips its own
 // chassis and the triggers, and a scan of the contact manifolds, which any game needs to hear its contacts.
-// Resting bodies sleep in the engine's layer; the raw world is run both ways. On the 1 km slab Bullet's own
-// ray test against a box is slow as well as inexact; the engine's layer cuts boxes exactly.
+// Resting bodies sleep in the engine's layer; the raw world is also built other ways, for what each choice
+// costs: bodies that never sleep, the statics merged into one compound, sweep and prune, the zones as ghost
+// objects, one sub-step. On the 1 km slab Bullet's own ray test against a box is slow as well as inexact; the
+// engine's layer cuts boxes exactly.
 #include <benchmark/benchmark.h>
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
@@ -21,7 +24,7 @@
 namespace {
 
 constexpr float kStep = 0.03f;
-constexpr int kSubsteps = 3;
+constexpr int kSubsteps = 2;
 constexpr int kWarmUp = 100;
 
 struct Box {
@@ -145,12 +148,30 @@ struct GroundRay : btVehicleRaycaster {
     const btCollisionObject& chassis;
 };
 
+// How the raw world is built, for what each choice costs.
+enum RawChoice : int {
+    kBodiesSleep = 1,
+    kStaticsMerged = 2,  ///< the ground and the static boxes as one object of a compound shape
+    kSweepBroadphase = 4,  ///< sweep and prune over the world's bounds instead of the dynamic tree
+    kGhostTriggers = 8,  ///< the zones as ghost objects (overlap of bounds, no narrow phase) instead of objects
+    kOneSubstep = 16,
+};
+
+std::unique_ptr<btBroadphaseInterface> broadphaseFor(int choices) {
+    if (choices & kSweepBroadphase) return std::make_unique<btAxisSweep3>(btVector3(-600, -50, -600), btVector3(600, 100, 600));
+    return std::make_unique<btDbvtBroadphase>();
+}
+
 struct RawWorld {
+    int choices;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    std::unique_ptr<btBroadphaseInterface> broadphase = broadphaseFor(choices);
+    btGhostPairCallback ghostPairs;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btDiscreteDynamicsWorld world{&dispatcher, broadphase.get(), &solver, &config};
+    std::unique_ptr<btCompoundShape> merged;
+    std::vector<btGhostObject*> ghosts;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::unique_ptr<btCompoundShape> truckShape;
@@ -161,10 +182,12 @@ struct RawWorld {
 
     static btVector3 bt(rw::Vec3 v) { return btVector3(v.x, v.y, v.z); }
 
-    RawWorld(float groundSize, bool bodiesSleep) {
+    RawWorld(float groundSize, int how) : choices(how) {
+        const bool bodiesSleep = choices & kBodiesSleep;
         const Layout layout(groundSize);
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
+        if (choices & kGhostTriggers) world.getPairCache()->setInternalGhostPairCallback(&ghostPairs);
         auto shape = [&](const Box& b) {
             shapes.push_back(std::make_unique<btBoxShape>(bt(b.size * 0.5f)));
             return shapes.back().get();
@@ -179,9 +202,34 @@ struct RawWorld {
                                      btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             objects.push_back(std::move(o));
         };
-        for (const Box& b : layout.statics) place(b, btCollisionObject::CF_STATIC_OBJECT);
-        for (const Box& b : layout.triggers)
-            place(b, btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (choices & kStaticsMerged) {
+            merged = std::make_unique<btCompoundShape>(true, int(layout.statics.size()));
+            for (const Box& b : layout.statics)
+                merged->addChildShape(btTransform(btQuaternion::getIdentity(), bt(b.position)), shape(b));
+            auto o = std::make_unique<btCollisionObject>();
+            o->setCollisionShape(merged.get());
+            o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            o->forceActivationState(ISLAND_SLEEPING);
+            world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
+                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            objects.push_back(std::move(o));
+        } else {
+            for (const Box& b : layout.statics) place(b, btCollisionObject::CF_STATIC_OBJECT);
+        }
+        for (const Box& b : layout.triggers) {
+            if (!(choices & kGhostTriggers)) {
+                place(b, btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+                continue;
+            }
+            auto g = std::make_unique<btGhostObject>();
+            g->setCollisionShape(shape(b));
+            g->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(b.position)));
+            g->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            world.addCollisionObject(g.get(), btBroadphaseProxy::SensorTrigger,
+                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            ghosts.push_back(g.get());
+            objects.push_back(std::move(g));
+        }
         for (const Box& b : layout.crates) {
             btCollisionShape* s = shape(b);
             btVector3 inertia;
@@ -224,14 +272,23 @@ struct RawWorld {
         for (int i = 0; i < kWarmUp; ++i) step();
     }
 
+    // The objects go before the world: out of it first, while they are still there for it to look at.
+    ~RawWorld() {
+        world.removeAction(vehicle.get());
+        for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i)
+            world.removeCollisionObject(world.getCollisionObjectArray()[i]);
+    }
+
     void step() {
         for (int i = 0; i < 4; ++i) {
             vehicle->applyEngineForce(i >= 2 ? 0.35f * 12000 / 2 : 0, i);
             if (i < 2) vehicle->setSteeringValue(btScalar(-0.45f * 0.6f), i);
         }
-        const btScalar h = kStep / kSubsteps;
-        for (int i = 0; i < kSubsteps; ++i) {
+        const int substeps = choices & kOneSubstep ? 1 : kSubsteps;
+        const btScalar h = kStep / btScalar(substeps);
+        for (int i = 0; i < substeps; ++i) {
             world.stepSimulation(h, 0, h);
+            for (const btGhostObject* g : ghosts) touching += g->getNumOverlappingObjects();
             for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
                 const btPersistentManifold* pm = dispatcher.getManifoldByIndexInternal(m);
                 for (int k = 0; k < pm->getNumContacts(); ++k)
@@ -244,7 +301,8 @@ struct RawWorld {
     }
 };
 
-// Arguments: the ground's size, and the sub-steps of a 0.03 s step (the game's three; fewer for what they cost).
+// Arguments: the ground's size, and the sub-steps of a 0.03 s step (the game's two; three and one for what a
+// sub-step costs).
 void BM_StepThroughEngineLayer(benchmark::State& state) {
     OurWorld w(float(state.range(0)), int(state.range(1)));
     for (auto _ : state) w.step();
@@ -252,25 +310,29 @@ void BM_StepThroughEngineLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_StepThroughEngineLayer)
     ->Args({120, kSubsteps})
-    ->Args({120, 2})
+    ->Args({120, 3})
     ->Args({120, 1})
     ->Args({1000, kSubsteps})
     ->Unit(benchmark::kMicrosecond);
 
-// Bodies that never sleep, for what sleeping saves.
+// Bullet alone, built each way: the argument is the ground's size and the RawChoice bits.
 void BM_StepRawBullet(benchmark::State& state) {
-    RawWorld w(float(state.range(0)), false);
+    RawWorld w(float(state.range(0)), int(state.range(1)));
     for (auto _ : state) w.step();
     benchmark::DoNotOptimize(w.touching);
 }
-BENCHMARK(BM_StepRawBullet)->Arg(120)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-// The like-for-like raw world: resting bodies sleep, as in the engine's layer.
-void BM_StepRawBulletSleeping(benchmark::State& state) {
-    RawWorld w(float(state.range(0)), true);
-    for (auto _ : state) w.step();
-    benchmark::DoNotOptimize(w.touching);
-}
-BENCHMARK(BM_StepRawBulletSleeping)->Arg(120)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepRawBullet)
+    ->ArgNames({"ground", "how"})
+    ->Args({120, 0})                 // bodies that never sleep, for what sleeping saves
+    ->Args({120, kBodiesSleep})      // the like-for-like raw world: resting bodies sleep, as in the engine's layer
+    ->Args({120, kBodiesSleep | kStaticsMerged})
+    ->Args({120, kBodiesSleep | kSweepBroadphase})
+    ->Args({120, kBodiesSleep | kGhostTriggers})
+    ->Args({120, kBodiesSleep | kStaticsMerged | kGhostTriggers})
+    ->Args({120, kBodiesSleep | kOneSubstep})
+    ->Args({120, kBodiesSleep | kStaticsMerged | kGhostTriggers | kOneSubstep})
+    ->Args({1000, 0})
+    ->Args({1000, kBodiesSleep})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

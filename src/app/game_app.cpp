@@ -25,7 +25,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/device/device.hpp"
-#include "platform/sprites/atlas_cache.hpp"
+#include "platform/cache/cache_file.hpp"
 #include "platform/store/key_value_store.hpp"
 
 namespace app {
@@ -197,8 +197,9 @@ int runGame(const AppOptions& o) {
         gm.bus_Number = o.vehicle > 0 ? o.vehicle : 1;
     }
 
-    // A window paints the sprite atlases: keep them for the next start (headless paints none).
-    if (!o.headless) rw::atlas_cache::setDirectory(rw::atlas_cache::defaultDirectory());
+    // A window paints the sprite atlases and synthesises the sounds: keep them for the next start (headless makes
+    // neither).
+    if (!o.headless) rw::cache_file::setDirectory(rw::cache_file::defaultDirectory());
     rw::Engine& engine = run->engine;
     setUpEngine(engine, services);
     engine.scenes().setBuildList(buildList);

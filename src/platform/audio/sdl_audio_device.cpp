@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/audio/alsa_quiet.hpp"
+#include "platform/audio/alsa_library.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/audio/mix_ahead.hpp"
 #include "platform/audio/mixer.hpp"
@@ -105,10 +105,25 @@ bool driverPlaysNothing(const char* driver) {
     return std::strcmp(driver, "disk") == 0 && !std::getenv("SDL_DISKAUDIOFILE");
 }
 
+/// Unless the player named the drivers, leaves ALSA out of SDL's choice where its output cannot open. SDL
+/// takes the first driver that starts, and ALSA's starts wherever its library is there, so the drivers after
+/// it were never tried: the choice is the ones before it, in SDL's order, and no device is reported as before.
+void leaveOutDeadAlsa() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || alsaDefaultOutputOpens()) return;  // the hint reads the variable too
+    std::string before;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "alsa") break;
+        before += (before.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, before.empty() ? "none" : before.c_str());
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(int sampleRate, int bufferFrames, std::string& whyNot) {
     quietAlsaLibrary();
+    leaveOutDeadAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = std::string("no audio driver (") + SDL_GetError() + ")";
         return nullptr;

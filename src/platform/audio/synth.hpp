@@ -2,6 +2,7 @@
 // Building blocks for sounds made in code: deterministic noise, tones of summed partials, pitch sweeps and
 // filtered noise, written into a buffer that can wrap round so a loop's tail rings on into its start.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,23 +23,38 @@ private:
 };
 
 /// Samples being written. A circular buffer wraps writes past its end to its start (seamless loops); a plain
-/// one drops them.
+/// one drops them. The synth's calls are queued as steps and written when the samples are first read, so a
+/// clip made from the same steps before can be read from the cache folder instead (see take).
 class ClipBuffer {
 public:
+    /// Writes one queued step into the samples.
+    using Step = std::function<void(std::vector<float>& samples)>;
+
     ClipBuffer(int sampleRate, double seconds, bool circular);
     int sampleRate() const { return m_sampleRate; }
-    int64_t size() const { return int64_t(m_samples.size()); }
+    int64_t size() const { return m_size; }
     bool circular() const { return m_circular; }
     int64_t frameAt(double seconds) const { return int64_t(seconds * m_sampleRate + 0.5); }
-    std::vector<float>& samples() { return m_samples; }
+    /// The samples, with every step so far written.
+    const std::vector<float>& samples();
     /// Scales so the loudest sample is `peak` (a silent buffer stays silent).
     void normalise(float peak);
+    /// The finished clip. With a cache folder set, a clip of that name made from the same steps on an earlier
+    /// run is read from its file; otherwise the steps are written and the clip is kept there for the next run.
     AudioClip take(std::string name);
+    /// Queues `step`. `stepKey` is a content key (cache_file::mixKey) of the step's kind and of every value it
+    /// writes from: two steps that write differently must have different keys.
+    void addStep(uint64_t stepKey, Step step);
 
 private:
+    void writeSteps();
+
     int m_sampleRate;
     bool m_circular;
+    int64_t m_size;
+    uint64_t m_key;  ///< of the buffer's shape and every step queued so far
     std::vector<float> m_samples;
+    std::vector<Step> m_steps;
 };
 
 /// One partial of a tone: frequency ratio to the fundamental, amplitude, exponential decay rate per second.

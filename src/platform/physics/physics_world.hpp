@@ -37,6 +37,8 @@ public:
 
     void setGravity(Vec3 metresPerSecondSquared);
     Vec3 gravity() const;
+    /// 0.015 s unless set: the game's 0.03 s step in two. Three cost half as much again and every level still
+    /// drives the same way on two; one changes the drives enough that the levels' walkthroughs fail.
     void setMaxSubstep(float seconds);
     float maxSubstep() const;
     /// Layers are the objects' layer numbers, 0 to 31; every layer meets every layer until told otherwise.

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "platform/sprites/atlas_cache.hpp"
+#include "platform/cache/cache_file.hpp"
 
 namespace rw {
 
@@ -86,9 +86,13 @@ void SpriteCollection::build(float scale) const {
     atlas->image.width = width;
     atlas->image.height = height;
     atlas->uv.resize(m_entries.size());
-    const uint64_t key = contentKey(scale);
-    const bool cached = atlas_cache::load(m_name, key, width, height, atlas->image);
-    if (!cached) atlas->image.rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    uint64_t key = contentKey(scale);
+    cache_file::mixKey(key, &width, sizeof width);
+    cache_file::mixKey(key, &height, sizeof height);
+    const std::string file = "atlas-" + m_name;
+    atlas->image.rgba.resize(size_t(width) * size_t(height) * 4);
+    const bool cached = cache_file::load(file, key, atlas->image.rgba.data(), atlas->image.rgba.size());
+    if (!cached) std::fill(atlas->image.rgba.begin(), atlas->image.rgba.end(), uint8_t(0));
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (!cached) m_entries[i].picture.rasterize(atlas->image, at[i].x, at[i].y, scale);
         // The picture's exact extent in points, not the rounded-up pixel box, so sizes stay true.
@@ -96,15 +100,13 @@ void SpriteCollection::build(float scale) const {
         atlas->uv[i] = Vec4(float(at[i].x) / float(width), float(at[i].y) / float(height),
                             (float(at[i].x) + ext.x) / float(width), (float(at[i].y) + ext.y) / float(height));
     }
-    if (!cached) atlas_cache::store(m_name, key, atlas->image);
+    if (!cached) cache_file::store(file, key, atlas->image.rgba.data(), atlas->image.rgba.size());
     m_atlas = std::move(atlas);
 }
 
 uint64_t SpriteCollection::contentKey(float scale) const {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, size_t n) {
-        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
-    };
+    uint64_t h = cache_file::kKeySeed;
+    auto mix = [&h](const void* data, size_t n) { cache_file::mixKey(h, data, n); };
     constexpr int kPackingVersion = 1;  // raise when the packing or the painting changes what the same art gives
     mix(&kPackingVersion, sizeof kPackingVersion);
     mix(&scale, sizeof scale);

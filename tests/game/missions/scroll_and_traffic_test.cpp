@@ -88,6 +88,9 @@ struct HookedTruck : rw::test::TruckFixture {
         makeTruck({0, 0, 0});
         truck->addComponent<TrackScrollHooks>();
         steps(30);  // settled on its wheels
+        // The short drop onto the wheels peaks near 5 km/h (downwards), which may count as moving for a step;
+        // the cases start from a truck at rest, with nobody having set the surfaces yet.
+        for (auto& [name, surface] : speeds) surface->scrollSpeed = -1;
     }
     float speed() const { return speeds.at("Rectangle001")->scrollSpeed; }
     std::map<std::string, repeattex*> speeds;

@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "audio_fixture.hpp"
+#include "platform/audio/alsa_library.hpp"
 #include "support/log_capture.hpp"
 
 namespace rw::test {
@@ -152,6 +155,26 @@ TEST(AudioDeviceChoice, DriverThatPlaysNothingFallsBackToSilenceWithOneInfoLine)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("plays silently"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].rfind("info: ", 0), 0u) << lines[0];
+}
+
+TEST(AudioDeviceChoice, AnAlsaOutputThatCannotOpenIsLeftOutOfTheDriversTried) {
+    if (alsaDefaultOutputOpens()) GTEST_SKIP() << "this machine's ALSA output opens";
+    // A player's own choice of drivers stands.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    { AudioSystem audio; }
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), "dummy");
+    unsetenv("SDL_AUDIODRIVER");
+    LogCapture log;
+    {
+        AudioSystem audio;
+        EXPECT_FALSE(audio.audible());
+    }
+    const char* tried = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    ASSERT_NE(tried, nullptr);
+    for (const char* left : {"alsa", "sndio", "dummy", "disk"})  // ALSA and what SDL would never reach after it
+        EXPECT_EQ(("," + std::string(tried) + ",").find("," + std::string(left) + ","), std::string::npos) << tried;
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("plays silently"), std::string::npos) << log.lines()[0];
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <functional>
 #include <iterator>
 
-#include "platform/sprites/atlas_cache.hpp"
+#include "platform/cache/cache_file.hpp"
 #include "platform/sprites/sprite_collection.hpp"
 #include "support/temp_dir.hpp"
 
@@ -22,8 +22,8 @@ SpriteCollection art(Color c) {
 }
 
 struct AtlasCache : ::testing::Test {
-    void SetUp() override { atlas_cache::setDirectory(dir.path().string()); }
-    void TearDown() override { atlas_cache::setDirectory(""); }
+    void SetUp() override { cache_file::setDirectory(dir.path().string()); }
+    void TearDown() override { cache_file::setDirectory(""); }
     std::filesystem::path file() const {
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) return e.path();
         return {};
@@ -40,7 +40,7 @@ TEST_F(AtlasCache, TheSecondBuildReadsWhatTheFirstPainted) {
     EXPECT_EQ(pixels(), painted);
     EXPECT_EQ(std::filesystem::last_write_time(file()), written) << "a good file is read, not written again";
     // Without a folder nothing is kept, and the art is the same.
-    atlas_cache::setDirectory("");
+    cache_file::setDirectory("");
     EXPECT_EQ(pixels(), painted);
 }
 
@@ -79,10 +79,10 @@ TEST_F(AtlasCache, AStaleOrDamagedFileIsPaintedAgainAndRewritten) {
 }
 
 TEST_F(AtlasCache, AFolderThatCannotBeWrittenOnlyCostsThePainting) {
-    atlas_cache::setDirectory("");
+    cache_file::setDirectory("");
     const std::vector<uint8_t> painted = pixels();
     std::ofstream(dir.path() / "file-in-the-way") << "not a folder";
-    atlas_cache::setDirectory((dir.path() / "file-in-the-way" / "below").string());
+    cache_file::setDirectory((dir.path() / "file-in-the-way" / "below").string());
     EXPECT_EQ(pixels(), painted);
     EXPECT_EQ(pixels(), painted);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/render/font.hpp"
+#include "platform/render/mip_chain.hpp"
 #include "platform/render/scene_collector.hpp"
 #include "platform/render/texture_library.hpp"
 
@@ -56,7 +57,14 @@ GLuint GpuResources::upload(const Image2D& img, bool repeat) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipLevel level{img.width, img.height, {}};
+    const uint8_t* above = img.rgba.data();
+    for (GLint n = 1; level.width > 1 || level.height > 1; ++n) {
+        level = halveLevel(above, level.width, level.height);
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+        above = level.rgba.data();
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

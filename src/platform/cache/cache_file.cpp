@@ -1,4 +1,4 @@
-#include "platform/sprites/atlas_cache.hpp"
+#include "platform/cache/cache_file.hpp"
 
 #include <cctype>
 #include <cstdlib>
@@ -10,16 +10,16 @@
 
 #include "platform/core/log.hpp"
 
-namespace rw::atlas_cache {
+namespace rw::cache_file {
 namespace {
 
-constexpr char kMagic[8] = {'R', 'W', 'A', 'T', 'L', 'A', 'S', '1'};
+constexpr char kMagic[8] = {'R', 'W', 'C', 'A', 'C', 'H', 'E', '1'};
 
 struct Header {
     char magic[8];
     uint64_t key;
-    int32_t width, height;
-    uint64_t checksum;  ///< of the pixels, so a damaged file is caught before it is drawn
+    uint64_t size;
+    uint64_t checksum;  ///< of the bytes, so a damaged file is caught before it is used
 };
 
 std::string& folder() {
@@ -27,16 +27,25 @@ std::string& folder() {
     return dir;
 }
 
-uint64_t checksum(const std::vector<uint8_t>& bytes) {
-    uint64_t h = 1469598103934665603ull;
-    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+// Eight bytes at a time: a clip or an atlas is megabytes, read on every start.
+uint64_t checksum(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    uint64_t h = kKeySeed ^ size;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 1099511628211ull;
+        h ^= h >> 29;
+    }
+    for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
     return h;
 }
 
 std::filesystem::path fileFor(const std::string& name) {
     std::string safe;
     for (char c : name) safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return std::filesystem::path(folder()) / ("atlas-" + safe + ".bin");
+    return std::filesystem::path(folder()) / (safe + ".bin");
 }
 
 }  // namespace
@@ -52,24 +61,18 @@ std::string defaultDirectory() {
     return {};
 }
 
-bool load(const std::string& name, uint64_t key, int width, int height, Image2D& image) {
+bool load(const std::string& name, uint64_t key, void* data, size_t size) {
     if (folder().empty()) return false;
     std::ifstream in(fileFor(name), std::ios::binary);
     if (!in) return false;
     Header h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return false;
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.key != key || h.width != width || h.height != height)
-        return false;
-    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
-    if (!in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size()))) return false;
-    if (in.peek() != std::char_traits<char>::eof() || checksum(pixels) != h.checksum) return false;
-    image.width = width;
-    image.height = height;
-    image.rgba = std::move(pixels);
-    return true;
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.key != key || h.size != size) return false;
+    if (!in.read(static_cast<char*>(data), std::streamsize(size))) return false;
+    return in.peek() == std::char_traits<char>::eof() && checksum(data, size) == h.checksum;
 }
 
-void store(const std::string& name, uint64_t key, const Image2D& image) {
+void store(const std::string& name, uint64_t key, const void* data, size_t size) {
     if (folder().empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(folder(), ec);
@@ -81,19 +84,18 @@ void store(const std::string& name, uint64_t key, const Image2D& image) {
         Header h{};
         std::memcpy(h.magic, kMagic, sizeof kMagic);
         h.key = key;
-        h.width = image.width;
-        h.height = image.height;
-        h.checksum = checksum(image.rgba);
+        h.size = size;
+        h.checksum = checksum(data, size);
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(image.rgba.data()), std::streamsize(image.rgba.size()));
+        out.write(static_cast<const char*>(data), std::streamsize(size));
         if (!out.flush()) {
-            log::warn("sprites: cannot write the atlas cache {}; the art is painted again next run", part.string());
+            log::warn("cache: cannot write {}; what it holds is made again next run", part.string());
             std::filesystem::remove(part, ec);
             return;
         }
     }
     std::filesystem::rename(part, file, ec);
-    if (ec) log::warn("sprites: cannot write the atlas cache {}: {}", file.string(), ec.message());
+    if (ec) log::warn("cache: cannot write {}: {}", file.string(), ec.message());
 }
 
-}  // namespace rw::atlas_cache
+}  // namespace rw::cache_file
