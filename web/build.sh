@@ -16,11 +16,13 @@ done
 scripts/bootstrap.sh && scripts/bootstrap.sh web/packages.txt
 export NODE_PATH=/usr/share/nodejs  # emcc looks for Debian's node modules there
 deps=$(web/deps.sh)
-# A new set of libraries (another Debian version) configures afresh.
+# A new set of libraries (another Debian version, another cache folder) configures afresh: the cache's
+# libraries found by pkg-config would otherwise still point at the old ones.
 if [ ! -f build/web/build.ninja ] || ! grep -qx "RW_WEB_DEPS:PATH=$deps" build/web/CMakeCache.txt; then
+  rm -f build/web/CMakeCache.txt
   cmake --preset web -DRW_WEB_DEPS="$deps" >/dev/null
 fi
-cmake --build build/web -j"$(nproc)"
+cmake --build build/web -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 echo "web: build/web/index.html ($(du -ch build/web/roadwright.{js,wasm,data} | tail -1 | cut -f1) before compression)"
 [ "$serve" -eq 1 ] && exec python3 web/serve.py build/web "${serve_args[@]}"
 exit 0

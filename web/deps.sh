@@ -23,8 +23,16 @@ enable_sources() {
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
   say "enabling Debian's source packages (deb-src) for apt-get source"
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-    $sudo tee /etc/apt/sources.list.d/roadwright-deb-src.sources >/dev/null
+  # the machine's entry in the new format (debian.sources) or the one-line format (sources.list)
+  local entry
+  entry=$(grep -ls '^Types: deb$' /etc/apt/sources.list.d/*.sources | head -1 || true)
+  if [ -n "$entry" ]; then
+    sed 's/^Types: deb$/Types: deb-src/' "$entry" | $sudo tee /etc/apt/sources.list.d/roadwright-deb-src.sources >/dev/null
+  elif grep -qs '^deb ' /etc/apt/sources.list; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo tee /etc/apt/sources.list.d/roadwright-deb-src.list >/dev/null
+  else
+    say "no Debian package source found in /etc/apt to copy as a deb-src entry"; exit 1
+  fi
   local try
   for try in 1 2 3 4 5 6; do  # another apt-get may hold the lists' lock for a while
     $sudo apt-get update -qq && return 0
@@ -68,7 +76,7 @@ build_sdl() {
   emcmake cmake -S "$src" -B "$cache/build/sdl2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSDL_SHARED=OFF \
     -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DCMAKE_INSTALL_PREFIX="$out" >"$cache/sdl2.log" 2>&1 ||
     { say "SDL2 configure failed, see $cache/sdl2.log"; exit 1; }
-  cmake --build "$cache/build/sdl2" -j4 >>"$cache/sdl2.log" 2>&1 && cmake --install "$cache/build/sdl2" >>"$cache/sdl2.log" 2>&1 ||
+  cmake --build "$cache/build/sdl2" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-4}" >>"$cache/sdl2.log" 2>&1 && cmake --install "$cache/build/sdl2" >>"$cache/sdl2.log" 2>&1 ||
     { say "SDL2 build failed, see $cache/sdl2.log"; exit 1; }
   touch "$out/.done"
 }

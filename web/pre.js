@@ -39,3 +39,18 @@ Module['preRun'].push(function () {
     });
   };
 })();
+
+// Browsers let sound start only from a gesture that counts as the player's: a key, a click, or a touch as it
+// ends (a touch as it starts does not). The runtime asks once, on the first key, click or touch start, which on
+// a touch screen is too early and leaves the game silent; so every such gesture asks again until it sounds.
+(function () {
+  var gestures = ['keydown', 'mousedown', 'pointerup', 'touchend'];
+  function resume() {
+    var context = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (!context) return;
+    if (context.state === 'suspended') { context.resume(); return; }
+    if (context.state === 'running')
+      gestures.forEach(function (type) { window.removeEventListener(type, resume, true); });
+  }
+  gestures.forEach(function (type) { window.addEventListener(type, resume, true); });
+})();

@@ -5,7 +5,12 @@ protocol through a pipe, the page served from 127.0.0.1.
   page_test.py --build build/web level1_and_reload   autoplay level 1 to its summary, a drawn canvas, and
                                                       level 2 unlocked after a reload
   page_test.py --build build/web whole_game          the whole game from a first run at the menu
+  page_test.py --build build/web touch_gamepad_audio  taps through the menu and on the HUD, a click, a gamepad's
+                                                      Start, and sound that waits for the first touch or click
   page_test.py --build build/web figures             time to the first menu frame and level 1's frame rate
+  RW_FRAMES=30,60 RW_TAP_30=0.5,0.5 RW_URL='level=1' [RW_SIZE=1280x720] page_test.py --build build/web calibrate
+                                                      screenshots at those frames (and taps), for finding where
+                                                      the input test's buttons are when a screen changes
 
 Chromium is the one on PATH unless --chromium names another. The frames are not paced to the screen (a test
 must not wait on a display), every frame counts a 30th of a second (the walkthroughs pass at that step on the
@@ -34,7 +39,7 @@ FIXED_STEP = "0.0333333"
 class Browser:
     """Headless Chromium with one page, spoken to over --remote-debugging-pipe (fd 3 in, fd 4 out)."""
 
-    def __init__(self, chromium, profile):
+    def __init__(self, chromium, profile, autoplay_audio=True):
         to_browser_r, self._out = os.pipe()
         self._in, from_browser_w = os.pipe()
 
@@ -49,9 +54,12 @@ class Browser:
                 "--enable-unsafe-swiftshader", "--user-data-dir=" + profile, "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--disable-quic", "--window-size=640,360", "--disable-frame-rate-limit", "--disable-gpu-vsync",
-                "--autoplay-policy=no-user-gesture-required", "about:blank"]
+                "about:blank"]
+        if autoplay_audio:  # sound without a first click, as a page the player has already clicked on
+            args.insert(-1, "--autoplay-policy=no-user-gesture-required")
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to start as root with its sandbox
+        self.chromium = chromium
         self.proc = subprocess.Popen(args, preexec_fn=child_fds, close_fds=False,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_r)
@@ -63,6 +71,8 @@ class Browser:
         self.session = self.call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
         self.call("Page.enable", session=True)
         self.call("Runtime.enable", session=True)
+        self.call("Log.enable", session=True)
+        self.console = []  # (level, text) of what the page and the browser wrote to the console
 
     def call(self, method, session=False, **params):
         self._next_id += 1
@@ -72,6 +82,7 @@ class Browser:
         os.write(self._out, json.dumps(message).encode() + b"\0")
         while True:
             reply = self._read()
+            self._note_console(reply)
             if reply.get("id") == self._next_id:
                 if "error" in reply:
                     raise RuntimeError("%s: %s" % (method, reply["error"]))
@@ -85,6 +96,24 @@ class Browser:
             self._buffer += chunk
         message, self._buffer = self._buffer.split(b"\0", 1)
         return json.loads(message)
+
+    def touch_screen(self, width=640, height=360):
+        """A screen of this many CSS pixels that takes touches, whatever the headless window's frame takes
+        away, so a place on the canvas is the same place in every run."""
+        self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
+                  deviceScaleFactor=1, mobile=False)
+        self.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True, maxTouchPoints=2)
+
+    def _note_console(self, message):
+        params = message.get("params", {})
+        if message.get("method") == "Runtime.consoleAPICalled":
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
+            self.console.append((params.get("type"), text))
+        elif message.get("method") == "Log.entryAdded":
+            entry = params["entry"]
+            self.console.append((entry.get("level"), entry.get("text") + (" " + entry["url"] if entry.get("url") else "")))
+        elif message.get("method") == "Runtime.exceptionThrown":
+            self.console.append(("error", params["exceptionDetails"].get("text")))
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", session=True, expression=expression, returnByValue=True)
@@ -113,6 +142,41 @@ class Browser:
             time.sleep(0.2)
         fail("timed out after %d s waiting for %s; page: %s" % (timeout, what, brief(state)))
 
+    def open_held(self, url, frames):
+        """Opens url with the game's loop held after each of these frame numbers until release(), so what the
+        test does there lands between two known frames; navigator.getGamepads offers the pads the test adds."""
+        script = HELD_PAGE_SCRIPT.replace("FRAMES", json.dumps(sorted(frames)))
+        added = self.call("Page.addScriptToEvaluateOnNewDocument", session=True, source=script)["identifier"]
+        self.open(url)
+        self.call("Page.removeScriptToEvaluateOnNewDocument", session=True, identifier=added)
+
+    def wait_held(self, frame, timeout=120):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            held = self.evaluate("window.rwHeld")
+            if held == frame:
+                return
+            if held is not None:
+                fail("the game held at frame %s, not %s" % (held, frame))
+            time.sleep(0.05)
+        fail("timed out after %d s waiting for frame %d; page: %s" % (timeout, frame, brief(self.state())))
+
+    def release(self):
+        self.evaluate("window.rwHeld = null, Module.resumeMainLoop()")
+
+    def state(self):
+        raw = self.page_state()
+        return json.loads(raw) if raw else None
+
+    def canvas_point(self, fx, fy):
+        """CSS pixels of the point this far across and down the game's picture."""
+        r = json.loads(self.evaluate("JSON.stringify(document.getElementById('canvas').getBoundingClientRect())"))
+        return r["left"] + fx * r["width"], r["top"] + fy * r["height"]
+
+    def touch(self, kind, point=None):
+        points = [{"x": point[0], "y": point[1], "id": 1}] if point else []
+        self.call("Input.dispatchTouchEvent", session=True, type=kind, touchPoints=points)
+
     def screenshot(self):
         return base64.b64decode(self.call("Page.captureScreenshot", session=True, format="png")["data"])
 
@@ -125,6 +189,37 @@ class Browser:
             self.proc.wait(10)
         except subprocess.TimeoutExpired:
             self.proc.kill()
+
+
+# Run before the page's own scripts: holds the game's loop after the listed frames (window.rwHeld says
+# which), and stands in for the browser's gamepads with window.rwPads, which a test fills.
+HELD_PAGE_SCRIPT = """(function () {
+  var frames = FRAMES, module;
+  window.rwHeld = null;
+  window.rwPads = [];
+  navigator.getGamepads = function () { return window.rwPads.slice(); };
+  // a pad in the standard layout with these buttons down; a new timestamp tells the reader it changed
+  window.rwPad = function (down) {
+    var buttons = [];
+    for (var i = 0; i < 17; i++)
+      buttons.push({pressed: down.indexOf(i) >= 0, touched: down.indexOf(i) >= 0, value: down.indexOf(i) >= 0 ? 1 : 0});
+    return {id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+            timestamp: performance.now(), axes: [0, 0, 0, 0], buttons: buttons};
+  };
+  Object.defineProperty(window, 'Module', {configurable: true, get: function () { return module; },
+    set: function (m) {
+      module = m;
+      if (m.rwHeldLoop) return;
+      m.rwHeldLoop = true;
+      var after = m.postMainLoop;
+      m.postMainLoop = function () {
+        if (after) after.apply(this, arguments);
+        if (frames.indexOf(window.roadwright.frames) < 0) return;
+        window.rwHeld = window.roadwright.frames;
+        m.pauseMainLoop();
+      };
+    }});
+})();"""
 
 
 def brief(state):
@@ -234,28 +329,185 @@ def whole_game(browser, address, out):
         fail("the whole game was not completed: %s" % brief(state))
 
 
-def figures(browser, address, out):
-    """Time to the first menu frame, and level 1's frames a second in real time, paced by the browser."""
-    loaded = time.monotonic()
+def first_menu_frame(browser, address):
+    """Milliseconds from the navigation to the menu's first frame, and to the end of the content's download."""
     browser.open(address + "index.html")
     state = browser.wait_for("the menu's first frame", lambda s: s["first"], 120)
-    nav = browser.evaluate("performance.timing.navigationStart - performance.timeOrigin")
-    print("first menu frame: %.0f ms after navigation (%.1f s wall here)" % (state["first"] + (nav or 0),
-                                                                          time.monotonic() - loaded))
-    time.sleep(2)
-    png = browser.screenshot()
-    with open(os.path.join(out, "menu.png"), "wb") as f:
-        f.write(png)
-    browser.open(address + "index.html?level=1")
+    data = browser.evaluate("performance.getEntriesByName(new URL('roadwright.data', location).href)[0].responseEnd")
+    return state["first"], data
+
+
+def frame_rate(browser, address, seconds=10):
+    """Frames a second while level 1's walkthrough drives the truck, in real time."""
+    browser.open(address + "index.html?autoplay=1&level=1")
     browser.wait_for("level 1's frames", lambda s: s["frames"] > 60, 120)
-    a = json.loads(browser.page_state())["frames"]
-    t = time.monotonic()
-    time.sleep(10)
-    b = json.loads(browser.page_state())["frames"]
-    print("level 1: %.1f frames a second over 10 s" % ((b - a) / (time.monotonic() - t)))
-    png = browser.screenshot()
-    with open(os.path.join(out, "level1_playing.png"), "wb") as f:
-        f.write(png)
+    a, t = browser.state()["frames"], time.monotonic()
+    time.sleep(seconds)
+    return (browser.state()["frames"] - a) / (time.monotonic() - t)
+
+
+def figures(browser, address, out, runs=5):
+    """Time to the menu's first frame on a first visit (a new browser profile: nothing cached) and on a later
+    one (the same profile: the files revalidated, the compiled code cached), the median of `runs` each; then
+    level 1's frames a second, not paced to a display, at two sizes of the page."""
+    def median(values):
+        return sorted(values)[len(values) // 2]
+    cold, cold_data = [], []
+    for _ in range(runs):
+        profile = tempfile.mkdtemp(prefix="rw-chromium-")
+        fresh = Browser(browser.chromium, profile)
+        try:
+            first, data = first_menu_frame(fresh, address)
+        finally:
+            fresh.close()
+            shutil.rmtree(profile, ignore_errors=True)
+        cold.append(first)
+        cold_data.append(data)
+    first_menu_frame(browser, address)  # fills this profile's cache
+    warm = [first_menu_frame(browser, address)[0] for _ in range(runs)]
+    print("first menu frame, first visit: median %.0f ms of %s (content downloaded at %.0f ms)" % (
+        median(cold), ", ".join("%.0f" % v for v in cold), median(cold_data)))
+    print("first menu frame, later visit: median %.0f ms of %s" % (median(warm), ", ".join("%.0f" % v for v in warm)))
+    time.sleep(2)
+    with open(os.path.join(out, "menu.png"), "wb") as f:
+        f.write(browser.screenshot())
+    for width, height in ((640, 360), (1280, 720)):
+        browser.touch_screen(width, height)
+        print("level 1 at %dx%d: %.1f frames a second over 10 s" % (width, height, frame_rate(browser, address)))
+        with open(os.path.join(out, "level1_%dx%d.png" % (width, height)), "wb") as f:
+            f.write(browser.screenshot())
+
+
+# Where the buttons the input test presses sit on the 16:9 picture, as fractions of its width and height.
+CONSENT_YES = (0.719, 0.664)     # the first run's ad-consent question
+POLICY_ACCEPT = (0.633, 0.692)   # then the privacy policy
+PLAY = (0.5, 0.486)              # the main menu's big play button
+MISSION_OK = (0.5, 0.765)        # the mission panel a level opens with
+PAUSE = (0.955, 0.078)           # the HUD's pause button
+PAD_START = 9                    # the Start button of a gamepad in the browser's standard layout
+
+
+def audio_state(browser):
+    return browser.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
+
+
+def problems(browser, state):
+    """Warnings and errors the game or the page printed, the browser's console errors and its WebGL
+    warnings (a GL call WebGL refuses)."""
+    lines = [e for e in state["errors"] if not e.startswith("info: ")]
+    lines += [text for level, text in browser.console if level == "error" or text.startswith("WebGL")]
+    return lines + ([state["notes"]] if state["notes"] else [])
+
+
+def played(browser, url, steps):
+    """Plays url with `steps` (frame -> (kind, what) to do while the loop is held there: a "touch" or "click"
+    at a point, a "pad" button, or "do" a function of the browser) and returns the state the game printed when
+    its frames ran out. A tap, click or pad button is pressed at its frame and let go two frames later."""
+    holds = {}
+    for frame, step in steps.items():
+        kind, arg = step
+        if kind in ("touch", "click", "pad"):
+            holds[frame] = step
+            holds[frame + 2] = ("let go", step)
+        else:
+            holds[frame] = step
+    browser.open_held(url, holds.keys())
+    for frame in sorted(holds):
+        browser.wait_held(frame)
+        kind, arg = holds[frame]
+        if kind == "touch":
+            browser.touch("touchStart", browser.canvas_point(*arg))
+        elif kind == "click":
+            x, y = browser.canvas_point(*arg)
+            for event in ("mouseMoved", "mousePressed"):
+                browser.call("Input.dispatchMouseEvent", session=True, type=event, x=x, y=y, button="left",
+                             clickCount=1)
+        elif kind == "pad":
+            browser.evaluate("rwPads[0] = rwPad([%d])" % arg)
+        elif kind == "let go":
+            what = arg[0]
+            if what == "touch":
+                browser.touch("touchEnd")
+            elif what == "click":
+                x, y = browser.canvas_point(*arg[1])
+                browser.call("Input.dispatchMouseEvent", session=True, type="mouseReleased", x=x, y=y,
+                             button="left", clickCount=1)
+            else:
+                browser.evaluate("rwPads[0] = rwPad([])")
+        else:  # "do": a check, or a pad plugged in
+            arg(browser)
+        browser.release()
+    state = browser.wait_for("the frames to run out", lambda s: s["ended"], 120)
+    return dict(line.split(" = ", 1) for line in state["lines"] if " = " in line)
+
+
+def expect(what, state, want):
+    wrong = {k: state.get(k) for k, v in want.items() if state.get(k) != v}
+    if wrong:
+        fail("%s: expected %r, the game says %r" % (what, want, wrong))
+    print("%s: %s" % (what, ", ".join("%s = %s" % kv for kv in want.items())), flush=True)
+
+
+def touch_gamepad_audio(browser, address, out):
+    """Touches, a mouse click and a gamepad in a real browser move the game, and its sound starts with the
+    first touch or click on the page, not before (the browser is started without its autoplay exception)."""
+    browser.touch_screen()
+
+    def silent_until_touched(b):
+        state = b.state()
+        if audio_state(b) != "suspended":
+            fail("the sound is %r before the player touched the page (should wait, suspended)" % audio_state(b))
+        if problems(b, state):
+            fail("the page complains before the first touch: %r" % problems(b, state))
+
+    def sounding(b):
+        if audio_state(b) != "running":
+            fail("the sound is still %r after the first touch or click" % audio_state(b))
+
+    # A first run's menu, by touch alone: the consent question, the policy, then Play.
+    state = played(browser, address + "index.html?frames=200&dump-state=1&dt=" + FIXED_STEP, {
+        59: ("do", silent_until_touched), 60: ("touch", CONSENT_YES), 70: ("do", sounding),
+        100: ("touch", POLICY_ACCEPT), 140: ("touch", PLAY)})
+    expect("three taps through the first run's menu", state, {"Scene.active": "LevelSelection"})
+
+    # A level: a click on the mission panel starts the sound and the clock, a tap on the HUD pauses.
+    state = played(browser, address + "index.html?level=1&frames=120&dump-state=1&dt=" + FIXED_STEP, {
+        59: ("do", silent_until_touched), 60: ("click", MISSION_OK), 70: ("do", sounding),
+        100: ("touch", PAUSE)})
+    expect("a click on the mission panel, a tap on pause", state,
+           {"GameManager.b_IsTimeEnable": "true", "Dialog.PauseDialog": "open", "Time.timeScale": "0"})
+
+    # The same level with a gamepad: plugged in at the start, its Start button pauses.
+    state = played(browser, address + "index.html?level=1&frames=120&dump-state=1&dt=" + FIXED_STEP, {
+        10: ("do", lambda b: b.evaluate("rwPads[0] = rwPad([]), window.dispatchEvent(Object.assign("
+                                           "new Event('gamepadconnected'), {gamepad: rwPads[0]}))")),
+        60: ("touch", MISSION_OK), 100: ("pad", PAD_START)})
+    expect("a tap on the mission panel, Start on a gamepad", state,
+           {"GameManager.b_IsTimeEnable": "true", "Dialog.PauseDialog": "open"})
+    if problems(browser, browser.state()):
+        fail("the page complained: %r" % problems(browser, browser.state()))
+
+
+def calibrate(browser, address, out):
+    """Screenshots at held frames (RW_FRAMES, RW_URL), for finding where a test's taps land."""
+    frames = [int(f) for f in os.environ.get("RW_FRAMES", "30,60,90").split(",")]
+    browser.touch_screen(*[int(v) for v in os.environ.get("RW_SIZE", "640x360").split("x")])
+    taps = [f for f in frames if os.environ.get("RW_TAP_%d" % f)]
+    browser.open_held(address + "index.html?" + os.environ.get("RW_URL", "dt=" + FIXED_STEP),
+                      frames + [f + 2 for f in taps])
+    for f in frames:
+        browser.wait_held(f)
+        with open(os.path.join(out, "held%d.png" % f), "wb") as fh:
+            fh.write(browser.screenshot())
+        tap = os.environ.get("RW_TAP_%d" % f)
+        if tap:
+            point = browser.canvas_point(*[float(v) for v in tap.split(",")])
+            browser.touch("touchStart", point)
+            browser.release()
+            browser.wait_held(f + 2)
+            browser.touch("touchEnd")
+        browser.release()
+    print(brief(browser.state()))
 
 
 def main():
@@ -263,7 +515,7 @@ def main():
     parser.add_argument("--build", required=True, help="the browser build folder (build/web)")
     parser.add_argument("--chromium", default=shutil.which("chromium") or shutil.which("chromium-browser"))
     parser.add_argument("--out", help="folder for the screenshots (default: the build folder)")
-    parser.add_argument("case", choices=["level1_and_reload", "whole_game", "figures"])
+    parser.add_argument("case", choices=["level1_and_reload", "whole_game", "touch_gamepad_audio", "figures", "calibrate"])
     args = parser.parse_args()
     if not args.chromium:
         fail("no chromium on PATH (apt-get install chromium) and none given with --chromium")
@@ -273,7 +525,7 @@ def main():
     server, address = serve.make_server(args.build)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     profile = tempfile.mkdtemp(prefix="rw-chromium-")
-    browser = Browser(args.chromium, profile)
+    browser = Browser(args.chromium, profile, autoplay_audio=args.case != "touch_gamepad_audio")
     try:
         globals()[args.case](browser, address, out)
     finally:

@@ -357,6 +357,14 @@ RenderLiveObjects Renderer::liveObjects() const {
     return {m.gpu.textureCount() + (m.shadowTexture ? 1 : 0), m.gpu.meshCount(), m.lastFrame ? 1 : 0};
 }
 
+// In a browser the page's compositor paces the frames, and WebGL allows no wait on a fence (its longest wait is
+// 0: a longer one is a GL error every frame), so only the desktop bounds the frames in flight with one.
+#ifdef __EMSCRIPTEN__
+constexpr bool kFenceEachFrame = false;
+#else
+constexpr bool kFenceEachFrame = true;
+#endif
+
 void Renderer::render(const World& world, int width, int height, Overlay2D* overlay) {
     Impl& m = *m_impl;
     if (m.lastFrame) {
@@ -403,7 +411,7 @@ void Renderer::render(const World& world, int width, int height, Overlay2D* over
         m.stats.drawCalls += m.overlay->drawLayers(overlay->layers(), width, height, m.gpu);
         overlay->clear();
     }
-    m.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (kFenceEachFrame) m.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();  // sets the frame going now rather than when the next one asks for its fence
 }
 
