@@ -47,7 +47,9 @@ size_t countContaining(const std::vector<std::string>& lines, const std::string&
 
 TEST(Check, ReleaseRefusesAndLogsOncePerPlaceDebugStopsWithFileAndCondition) {
     if (detail::kChecksAbort) {
+#if GTEST_HAS_DEATH_TEST
         EXPECT_DEATH(guarded(0), "check_test.cpp:[0-9]+: check failed: n > 0 \\(n must be positive\\)");
+#endif
         return;
     }
     test::LogCapture log;
@@ -64,8 +66,10 @@ TEST(Check, AParentingCycleIsACallersMistake) {
     GameObject& b = w.create("b", &a);
     GameObject& c = w.create("c", &b);
     if (detail::kChecksAbort) {
+#if GTEST_HAS_DEATH_TEST  // the browser's test runner has no child processes
         EXPECT_DEATH(a.setParent(&c), "check failed");
         EXPECT_DEATH(a.setParent(&a), "check failed");
+#endif
         return;
     }
     test::LogCapture log;
