@@ -152,7 +152,16 @@ TEST(Objects, CachedWorldMatricesAndRootsFollowEveryChange) {
             case 1: o.setLocalEulerAngles(Vec3(float(next(90)), float(next(360)), 0)); break;
             case 2: o.setLocalScale(Vec3(1 + float(next(3)), 1, 2)); break;
             case 3: o.setPosition(Vec3(float(next(7)), 3, float(next(4)))); break;
-            case 4: o.setParent(next(3) == 0 ? nullptr : live[next(uint32_t(live.size()))], next(2) == 0); break;
+            case 4: {
+                GameObject* parent = next(3) == 0 ? nullptr : live[next(uint32_t(live.size()))];
+                const bool keepWorld = next(2) == 0;
+                // A cycle is a caller's mistake, which stops a debug build (tested on its own): re-parent only
+                // where it is allowed.
+                bool cycle = false;
+                for (const GameObject* a = parent; a && !cycle; a = a->parent()) cycle = a == &o;
+                if (!cycle) o.setParent(parent, keepWorld);
+                break;
+            }
             case 5:
                 if (live.size() > 4) {
                     w.destroy(o);
@@ -170,7 +179,7 @@ TEST(Objects, CachedWorldMatricesAndRootsFollowEveryChange) {
             }
         ASSERT_EQ(w.roots(), roots) << "step " << step;
         // Read in a different order each step, so some reads find a parent cached and a child stale.
-        for (size_t k = 0, n = byAge.size(), start = next(uint32_t(n)); k < n; ++k) {
+        for (size_t k = 0, n = byAge.size(), start = n ? next(uint32_t(n)) : 0; k < n; ++k) {
             const GameObject& x = *byAge[(start + k * 3) % n];
             // Each cached part on its own, so one part may be filled while another is stale.
             switch (next(4)) {
