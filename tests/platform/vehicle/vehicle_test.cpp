@@ -206,6 +206,35 @@ TEST(Vehicle, GameComponentsOnTheTruckHearItsContacts) {
         << "it rides on its wheels: the chassis never touches the ground";
 }
 
+// The game steps its physics in 0.03 s; the wheels keep their own shorter steps, so a world cut into one
+// sub-step drives as one cut into two: same resting height, same pull, same turn, same braking.
+TEST(Vehicle, DrivesAlikeOnOneLongPhysicsSubStepAndOnTwoShortOnes) {
+    struct Phase {
+        const char* what;
+        DriveCommand command;
+        int steps;
+        float within;  ///< metres between the two trucks' places at the end of the phase
+    };
+    const Phase phases[] = {
+        {"settled on its springs", {0, 0, 0, 0}, kSecond, 0.005f},
+        {"full throttle", {1, 0, 0, 0}, 6 * kSecond, 0.3f},
+        {"a turn at speed", {0.6f, 0, 0.6f, 0}, 3 * kSecond, 0.7f},
+        {"braking to a stop", {0, 1, 0, 0}, 3 * kSecond, 1.0f},
+    };
+    TruckFixture one, two;
+    one.physics.setMaxSubstep(PhysicsFixture::kStep);
+    two.physics.setMaxSubstep(PhysicsFixture::kStep / 2);
+    for (TruckFixture* f : {&one, &two}) {
+        f->ground();
+        f->makeTruck({0, 0, 0});
+    }
+    for (const Phase& p : phases) {
+        one.drive(p.command, p.steps);
+        two.drive(p.command, p.steps);
+        EXPECT_LT(glm::length(one.truck->position() - two.truck->position()), p.within) << p.what;
+    }
+}
+
 std::vector<unsigned char> driveSequence() {
     TruckFixture f;
     f.ground();

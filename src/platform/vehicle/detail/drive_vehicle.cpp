@@ -1,17 +1,34 @@
 #include "platform/vehicle/detail/drive_vehicle.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/physics/bullet_bridge.hpp"
 
 namespace rw::detail {
 
+namespace {
+// Bullet's tyres stop sideways sliding with an impulse whatever the step, while their grip limit grows with
+// the step: on one long step they slip less and pull harder than on short ones. The wheels take steps no
+// longer than this whatever the physics step.
+constexpr btScalar kWheelStep = btScalar(0.015);
+}  // namespace
+
 void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+    for (const Cast& c : m_cast)
+        if (c.from == from && c.to == to) {
+            result = c.result;
+            return c.object;
+        }
     RayHit hit;
     const btCollisionObject* object = bullet::castRay(m_world, from, to, m_query, hit);
-    if (!object) return nullptr;
-    result.m_hitPointInWorld = btVector3(hit.point.x, hit.point.y, hit.point.z);
-    result.m_hitNormalInWorld = btVector3(hit.normal.x, hit.normal.y, hit.normal.z).normalized();
-    result.m_distFraction = btScalar(hit.distance) / (to - from).length();
-    return const_cast<btCollisionObject*>(object);
+    if (object) {
+        result.m_hitPointInWorld = btVector3(hit.point.x, hit.point.y, hit.point.z);
+        result.m_hitNormalInWorld = btVector3(hit.normal.x, hit.normal.y, hit.normal.z).normalized();
+        result.m_distFraction = btScalar(hit.distance) / (to - from).length();
+    }
+    m_cast.push_back({from, to, result, const_cast<btCollisionObject*>(object)});
+    return m_cast.back().object;
 }
 
 DriveVehicle::DriveVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, PhysicsWorld& world,
@@ -19,6 +36,23 @@ DriveVehicle::DriveVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, 
     : btRaycastVehicle(tuning, chassis, &m_raycaster), m_raycaster(world, groundQuery) {}
 
 void DriveVehicle::updateVehicle(btScalar step) {
+    const int count = std::max(1, int(std::ceil(step / kWheelStep - btScalar(1e-4))));
+    const btScalar h = step / btScalar(count);
+    btRigidBody* chassis = getRigidBody();
+    const bool falls = !chassis->isStaticOrKinematicObject();
+    // The world has given the chassis the whole step's fall at once. Each later wheel step meets one wheel
+    // step's more of it, as it would after a short world step, and the extra is taken back at the end: at rest
+    // every wheel step sees the chassis still, and it sits as high on its springs as on short world steps.
+    const btVector3 fall = chassis->getGravity() * h;
+    m_raycaster.forget();
+    for (int i = 0; i < count; ++i) {
+        if (falls && i > 0) chassis->setLinearVelocity(chassis->getLinearVelocity() + fall);
+        updateWheels(h);
+    }
+    if (falls && count > 1) chassis->setLinearVelocity(chassis->getLinearVelocity() - fall * btScalar(count - 1));
+}
+
+void DriveVehicle::updateWheels(btScalar step) {
     for (int i = 0; i < getNumWheels() && size_t(i) < engineForce.size(); ++i) {
         applyEngineForce(engineForce[size_t(i)], i);
         setBrake(brakeForce[size_t(i)] * step, i);

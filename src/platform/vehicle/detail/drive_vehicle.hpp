@@ -17,13 +17,23 @@ class GroundRaycaster : public btVehicleRaycaster {
 public:
     GroundRaycaster(PhysicsWorld& world, RayQuery query) : m_world(world), m_query(query) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+    /// Casts again from now on: the chassis has moved since the rays so far.
+    void forget() { m_cast.clear(); }
 
 private:
+    struct Cast {
+        btVector3 from, to;
+        btVehicleRaycasterResult result;
+        void* object;
+    };
     PhysicsWorld& m_world;
     RayQuery m_query;
+    std::vector<Cast> m_cast;  ///< since the last forget(): the same ray hits the same
 };
 
-/// Wheel forces in newtons, applied on every Bullet sub-step (a brake in Bullet is an impulse per sub-step).
+/// Wheel forces in newtons, applied on every wheel step (a brake in Bullet is an impulse per step). The wheels
+/// take steps of at most 0.015 s, so a long physics step drives as two short ones do; the chassis stays where
+/// it is between them, so their rays are cast once.
 class DriveVehicle : public btRaycastVehicle {
 public:
     DriveVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, PhysicsWorld& world, RayQuery groundQuery);
@@ -38,6 +48,8 @@ public:
     float grip = 1;  ///< the steepest ground held is the one whose slope equals the grip
 
 private:
+    void updateWheels(btScalar step);
+
     GroundRaycaster m_raycaster;
 };
 
