@@ -87,7 +87,7 @@ struct WindowLoop {
         input.screenWidth = width;
         input.screenHeight = height;
         pump->poll(input, window->pixelScale());
-        if (input.keyPressed("F11")) window->toggleFullscreen();
+        if (input.keyPressed(rw::Key::F11)) window->toggleFullscreen();
         VideoFrame f{engine, input, index};
         if (o.perFrame) o.perFrame(f);
 
