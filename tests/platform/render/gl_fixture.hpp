@@ -7,8 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "support/game_art.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/directional_light.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/orbit_camera.hpp"
 #include "platform/render/image_file.hpp"
 #include "platform/render/render_components.hpp"
 #include "platform/render/renderer.hpp"
@@ -28,11 +32,40 @@ protected:
         ASSERT_NE(m_renderer, nullptr) << error;
         m_renderer->shadowMapSize = 1024;
         registerRenderComponents(engine.types());
-        rw::test::useGameArt(engine);
     }
     void TearDown() override {
         m_renderer.reset();
         m_window.reset();
+    }
+
+    // A scene to draw: a camera looking at `target`, a sun turned by `euler`, a library mesh.
+    Camera* camera(Vec3 pos, Vec3 target, float fov = 50) {
+        GameObject& o = engine.world().create("cam");
+        o.setPosition(pos);
+        o.setRotation(lookRotation(target - pos));
+        auto* c = o.addComponent<Camera>();
+        c->fov = fov;
+        return c;
+    }
+    DirectionalLight* sun(Vec3 euler, bool shadows = true) {
+        GameObject& o = engine.world().create("sun");
+        o.setLocalEulerAngles(euler);
+        auto* l = o.addComponent<DirectionalLight>();
+        l->shadows = shadows;
+        l->shadowDistance = 30;
+        return l;
+    }
+    MeshRenderer* mesh(const std::string& meshName, std::vector<std::string> materials, Vec3 pos, Vec3 scale = Vec3(1)) {
+        World& w = engine.world();
+        w.beginBatch();
+        GameObject& o = w.create(meshName);
+        o.setLocalPosition(pos);
+        o.setLocalScale(scale);
+        auto* r = o.addComponent<MeshRenderer>();
+        r->mesh = meshName;
+        r->materials = std::move(materials);
+        w.endBatch();
+        return r;
     }
 
     /// Runs `frames` engine frames of `dt`, drawing each one, and returns the last picture.
