@@ -68,12 +68,11 @@ bool SettingsEntry::flag(bool& out) const {
     return true;
 }
 
-std::optional<SettingsFile> SettingsFile::parse(std::string_view text, std::string name, std::string* error) {
+Result<SettingsFile> SettingsFile::parse(std::string_view text, std::string name) {
     SettingsFile file;
     file.m_name = std::move(name);
-    auto fail = [&](int line, const std::string& why) -> std::optional<SettingsFile> {
-        if (error) *error = printable(file.m_name + ":" + std::to_string(line) + ": " + why);
-        return std::nullopt;
+    auto fail = [&](int line, const std::string& why) -> Result<SettingsFile> {
+        return Failure{printable(file.m_name + ":" + std::to_string(line) + ": " + why)};
     };
     if (const int line = lineWithControlCharacter(text)) return fail(line, "control character in the line");
     try {
@@ -106,27 +105,22 @@ std::optional<SettingsFile> SettingsFile::parse(std::string_view text, std::stri
             file.m_entries.push_back(std::move(entry));
         }
     } catch (const ContentError& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
+        return Failure{e.what()};
     }
     return file;
 }
 
-std::optional<SettingsFile> SettingsFile::load(const std::string& path, std::string* error) {
-    std::string why;
-    const std::optional<std::string> text = readTextFile(path, kMaxSettingsBytes, why);
+Result<SettingsFile> SettingsFile::load(const std::string& path) {
+    const Result<std::string> text = readTextFile(path, kMaxSettingsBytes);
     if (!text) {
+        const std::string& why = text.error();
         const std::string prefix = path + ": ";
         const std::string reason = why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why;
-        if (error) *error = printable(path + ": cannot read the settings file (" + reason + ")");
-        return std::nullopt;
+        return Failure{printable(path + ": cannot read the settings file (" + reason + ")")};
     }
-    std::optional<SettingsFile> file = parse(*text, path, error);
+    Result<SettingsFile> file = parse(*text, path);
     // An empty file (or /dev/null) would leave every setting at nothing without a word.
-    if (file && file->m_entries.empty()) {
-        if (error) *error = printable(path + ":1: holds no settings");
-        return std::nullopt;
-    }
+    if (file && file->m_entries.empty()) return Failure{printable(path + ":1: holds no settings")};
     return file;
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 
 #include "platform/content/content_error.hpp"
@@ -223,10 +222,10 @@ private:
 };
 
 YamlDocument::YamlDocument(std::string path) : m_path(std::move(path)) {
-    std::string error;
-    const std::optional<std::string> text = readTextFile(m_path, kMaxFileBytes, error);
+    const Result<std::string> text = readTextFile(m_path, kMaxFileBytes);
     // The reader's message starts with the path; ContentError adds it again with the line.
     if (!text) {
+        const std::string& error = text.error();
         const std::string prefix = m_path + ": ";
         throw ContentError(m_path, 1, error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error);
     }
