@@ -178,25 +178,21 @@ ScriptStep makeStep(const std::string& kind, const DocNode& v) {
 
 }  // namespace
 
-std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-    std::optional<std::string> text = rw::readTextFile(path, kMaxScriptBytes, error);
-    if (!text) {
-        error = rw::printable(error);
-        return std::nullopt;
-    }
-    return parse(*text, path, error);
+rw::Result<InputScript> InputScript::load(const std::string& path) {
+    const rw::Result<std::string> text = rw::readTextFile(path, kMaxScriptBytes);
+    if (!text) return rw::Failure{rw::printable(text.error())};
+    return parse(*text, path);
 }
 
-std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& file, std::string& error) {
+rw::Result<InputScript> InputScript::parse(const std::string& text, const std::string& file) {
     try {
-        return read(rw::content::YamlDocument(file, text), error);
+        return read(rw::content::YamlDocument(file, text));
     } catch (const rw::ContentError& e) {
-        error = e.what();
-        return std::nullopt;
+        return rw::Failure{e.what()};
     }
 }
 
-std::optional<InputScript> InputScript::read(const rw::content::YamlDocument& doc, std::string& error) {
+rw::Result<InputScript> InputScript::read(const rw::content::YamlDocument& doc) {
     InputScript script;
     script.m_file = doc.path();
     const DocNode& root = doc.root();
@@ -216,8 +212,7 @@ std::optional<InputScript> InputScript::read(const rw::content::YamlDocument& do
             script.m_steps.push_back(std::move(step));
         }
     } catch (const LineError& e) {
-        error = rw::printable(doc.path() + ":" + std::to_string(line) + ": " + e.message);
-        return std::nullopt;
+        return rw::Failure{rw::printable(doc.path() + ":" + std::to_string(line) + ": " + e.message)};
     }
     return script;
 }
