@@ -11,7 +11,6 @@
 
 #include "game/gameplay/camera_rig.hpp"
 #include "platform/ads/sandbox_ads.hpp"
-#include "platform/content/content_error.hpp"
 #include "platform/content/detail/yaml_document.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -185,11 +184,9 @@ rw::Result<InputScript> InputScript::load(const std::string& path) {
 }
 
 rw::Result<InputScript> InputScript::parse(const std::string& text, const std::string& file) {
-    try {
-        return read(rw::content::YamlDocument(file, text));
-    } catch (const rw::ContentError& e) {
-        return rw::Failure{e.what()};
-    }
+    const rw::Result<std::unique_ptr<rw::content::YamlDocument>> doc = rw::content::YamlDocument::fromText(file, text);
+    if (!doc) return rw::Failure{doc.error()};
+    return read(**doc);
 }
 
 rw::Result<InputScript> InputScript::read(const rw::content::YamlDocument& doc) {

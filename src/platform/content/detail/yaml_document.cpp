@@ -6,7 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "platform/content/content_error.hpp"
+#include "platform/content/detail/guarded.hpp"
 #include "platform/core/text_file.hpp"
 
 namespace rw::content {
@@ -233,6 +233,10 @@ YamlDocument::YamlDocument(std::string path) : m_path(std::move(path)) {
 }
 
 YamlDocument::YamlDocument(std::string path, const std::string& text) : m_path(std::move(path)) { parse(text); }
+
+Result<std::unique_ptr<YamlDocument>> YamlDocument::fromText(std::string path, const std::string& text) {
+    return guarded([&] { return std::make_unique<YamlDocument>(std::move(path), text); });
+}
 
 void YamlDocument::parse(const std::string& text) {
     DocumentBuilder(*this, text).build();
