@@ -52,17 +52,17 @@ void buildPropField(rw::World& w) {
 
 void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& build) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string error;
-    auto window = rw::Window::open({"bench", kWidth, kHeight, false, false}, error);
+    const auto window = rw::Window::open({"bench", kWidth, kHeight, false, false});
     if (!window) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError(window.error().c_str());
         return;
     }
-    auto renderer = rw::Renderer::create(error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
+    auto created = rw::Renderer::create();
+    if (!created) {
+        state.SkipWithError(created.error().c_str());
         return;
     }
+    std::unique_ptr<rw::Renderer> renderer = std::move(*created);
     rw::Engine engine;
     gameart::registerGameArt(engine.types());  // the vehicles
     rw::registerRenderComponents(engine.types());

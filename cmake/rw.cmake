@@ -62,6 +62,8 @@ endfunction()
 # The shared main of every test program (see tests/support/test_main.cpp).
 add_library(rw_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
 target_link_libraries(rw_test_main PUBLIC rw_options GTest::gtest)
+# Only the shared main knows the source folder (it hands it to the tests through the environment), so the
+# tests themselves compile alike in every clone and share the compiler cache.
 target_compile_definitions(rw_test_main PRIVATE RW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # The game's cache and config folders stay inside the build: tests must not write into the home folder of
@@ -73,7 +75,6 @@ function(rw_test name label)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE rw_options rw_test_main GTest::gtest ${ARG_LIBS})
-  target_compile_definitions(${name} PRIVATE RW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # for the shared tests/support helpers
   target_precompile_headers(${name} REUSE_FROM rw_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label} ENVIRONMENT "${rw_test_home}")

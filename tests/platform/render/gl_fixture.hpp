@@ -25,11 +25,12 @@ protected:
     static constexpr int kWidth = 160, kHeight = 90;
 
     void SetUp() override {
-        std::string error;
-        m_window = Window::open({"test", kWidth, kHeight, false, false}, error);
-        if (!m_window) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error;
-        m_renderer = Renderer::create(error);
-        ASSERT_NE(m_renderer, nullptr) << error;
+        Result<std::unique_ptr<Window>> window = Window::open({"test", kWidth, kHeight, false, false});
+        if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << window.error();
+        m_window = std::move(*window);
+        Result<std::unique_ptr<Renderer>> renderer = Renderer::create();
+        ASSERT_TRUE(renderer) << renderer.error();
+        m_renderer = std::move(*renderer);
         m_renderer->shadowMapSize = 1024;
         registerRenderComponents(engine.types());
     }
@@ -81,17 +82,18 @@ protected:
     void expectMatchesGolden(const std::vector<uint8_t>& px, const std::string& name) {
         const std::string golden = std::string(RW_GOLDEN_DIR) + "/" + name + ".png";
         const std::string actual = ::testing::TempDir() + name + ".actual.png";
-        std::string error;
-        ASSERT_TRUE(writePng(actual, kWidth, kHeight, px, error)) << error;
+        const Status written = writePng(actual, kWidth, kHeight, px);
+        ASSERT_TRUE(written) << written.error();
         if (std::getenv("RW_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(writePng(golden, kWidth, kHeight, px, error)) << error;
+            const Status updated = writePng(golden, kWidth, kHeight, px);
+            ASSERT_TRUE(updated) << updated.error();
             return;
         }
-        int w = 0, h = 0;
-        std::vector<uint8_t> ref;
-        ASSERT_TRUE(readPng(golden, w, h, ref, error)) << error << " (the picture drawn is " << actual << ")";
-        ASSERT_EQ(w, kWidth);
-        ASSERT_EQ(h, kHeight);
+        const Result<RgbaImage> read = readPng(golden);
+        ASSERT_TRUE(read) << read.error() << " (the picture drawn is " << actual << ")";
+        ASSERT_EQ(read->width, kWidth);
+        ASSERT_EQ(read->height, kHeight);
+        const std::vector<uint8_t>& ref = read->rgba;
         int differing = 0;
         for (size_t i = 0; i < px.size(); i += 4) {
             int worst = 0;

@@ -164,10 +164,11 @@ TEST_F(Golden, TextInTheSceneAndOnTheScreen) {
 }
 
 TEST_F(GlFixture, AShaderThatFailsIsAOneLineErrorNamingIt) {
-    std::string error;
     const char* vs = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
     const char* bad = "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(nope); }\n";
-    EXPECT_EQ(gl::ShaderProgram::build("broken", vs, bad, error), nullptr);
+    const auto built = gl::ShaderProgram::build("broken", vs, bad);
+    EXPECT_FALSE(built);
+    const std::string& error = built.error();
     EXPECT_EQ(error.rfind("shader 'broken': fragment stage: ", 0), 0u) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }

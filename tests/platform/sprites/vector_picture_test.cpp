@@ -155,9 +155,11 @@ TEST(VectorPictureSvg, EachShapeBecomesItsElementAndCutOutsRefuse) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         VectorPicture p({20, 20});
         cases[i].draw(p);
-        const std::optional<std::string> svg = p.svg(64);
+        const Result<std::string> svg = p.svg(64);
         if (cases[i].contains.empty()) {
             EXPECT_FALSE(svg) << "case " << i;
+            EXPECT_EQ(svg.error(),
+                      "the picture holds a cut-out or an outlined stroke, which SVG would paint differently");
             continue;
         }
         ASSERT_TRUE(svg) << "case " << i;

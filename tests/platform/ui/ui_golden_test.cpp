@@ -85,7 +85,7 @@ TEST_F(ScreenGolden, AScreenDrawnForHundredsOfFramesHoldsItsObjectsAndCaches) {
         uint64_t nextPicture = 0;
     };
     auto snapshot = [&] {
-        Snapshot s{m_renderer->liveObjects(), defaultFont(false)->glyphCount(), 0, newImageId()};
+        Snapshot s{m_renderer->liveObjects(), defaultFont(false).value()->glyphCount(), 0, newImageId()};
         engine.onRender = [&] {
             s.layers = overlay.layers().size();  // before the renderer draws and clears them
             m_renderer->render(engine.world(), kWidth, kHeight, &overlay);
