@@ -1,13 +1,16 @@
 // The play scene headless, set up and fed as `--headless` runs it (every system the game adds, the 2D screens
 // laying out without painting, sound silent, the screen bridge handing each frame's input on): the cost of a
 // frame of level 1 with the truck driving, as a multiple of real time at 60 frames a second, and the cost of
-// loading the scene.
+// loading the scene; a frame with the truck held at level 1's first drilling point with the arm raised, where
+// the drilling components switch the HUD on every trigger contact; and reading the game's controls as a frame
+// does.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "app/engine_setup.hpp"
 #include "app/screen_bridge.hpp"
+#include "game/gameplay/game_controls.hpp"
 #include "game/state/game_manager.hpp"
 #include "platform/content/content_root.hpp"
 #include "platform/content/yaml_scene_reader.hpp"
@@ -77,6 +80,54 @@ void BM_PlaySceneFrameLevel1(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlaySceneFrameLevel1)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaySceneFrameLevel1Drilling(benchmark::State& state) {
+    Play p;
+    if (const rw::Status loaded = p.engine.scenes().loadNow(p.scene); !loaded) {
+        state.SkipWithError(loaded.error().c_str());
+        return;
+    }
+    for (int i = 0; i < 40; ++i) p.frame();
+    p.engine.world().find("GamePlay")->sendMessage("okbtn");
+    for (int i = 0; i < 40; ++i) p.frame();
+    // At the first point, as its zone puts the truck there: the truck touches the point's trigger on every
+    // physics step from now on, and with the arm up each of those steps moves the HUD's arrow.
+    rw::GameObject* truck = p.engine.world().find("Model_Trucks_Flatbed");
+    if (!truck) {
+        state.SkipWithError("no drilling truck");
+        return;
+    }
+    truck->setLocalPosition({657.3f, 195.2f, -117.06f});
+    truck->setLocalEulerAngles({0, 90, 0});
+    for (int i = 0; i < 10; ++i) p.frame();
+    GameManager::Instance().up = true;
+    for (int i = 0; i < 10; ++i) p.frame();
+    for (auto _ : state) p.frame();
+    state.counters["truck_x"] = truck->position().x;  // held at the point: 657.3
+    state.counters["x_real_time"] =
+        benchmark::Counter(double(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlaySceneFrameLevel1Drilling)->Unit(benchmark::kMicrosecond);
+
+// Every action of the game's controls read as held and as pressed, with a key and a pad button held.
+void BM_ReadPlayControls(benchmark::State& state) {
+    const rw::InputBindings controls = gameControls();
+    rw::InputState input;
+    input.setKey("W", true);
+    input.padConnected(1, "pad");
+    input.setPadButton(1, "X", true);
+    input.setVirtual("steerRight", 1);
+    float sum = 0;
+    for (auto _ : state) {
+        for (const rw::InputBinding& b : controls.all()) {
+            sum += controls.value(input, b.action);
+            sum += controls.pressed(input, b.action) ? 1.f : 0.f;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(controls.all().size()));
+}
+BENCHMARK(BM_ReadPlayControls)->Unit(benchmark::kNanosecond);
 
 void BM_PlaySceneLoad(benchmark::State& state) {
     Play p;

@@ -1,6 +1,7 @@
 // Frames per second of whole frames (engine frame and scene drawing) at 1280x720 on an offscreen surface, the
 // GPU working on one frame while the next is issued as in the game's loop, for the showroom and for a
-// level-sized scene of about 300 meshes; with draw calls, batches and instances per frame as counters.
+// level-sized scene of about 300 meshes; with draw calls, batches and instances per frame as counters. Also the
+// CPU side alone of that scene: reading what to draw from the world into sorted batches.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "platform/render/orbit_camera.hpp"
 #include "platform/render/render_components.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/scene_collector.hpp"
 #include "platform/render/window.hpp"
 
 namespace {
@@ -50,17 +52,17 @@ void buildPropField(rw::World& w) {
 
 void runFrames(benchmark::State& state, const std::function<void(rw::World&)>& build) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string error;
-    auto window = rw::Window::open({"bench", kWidth, kHeight, false, false}, error);
+    const auto window = rw::Window::open({"bench", kWidth, kHeight, false, false});
     if (!window) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError(window.error().c_str());
         return;
     }
-    auto renderer = rw::Renderer::create(error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
+    auto created = rw::Renderer::create();
+    if (!created) {
+        state.SkipWithError(created.error().c_str());
         return;
     }
+    std::unique_ptr<rw::Renderer> renderer = std::move(*created);
     rw::Engine engine;
     gameart::registerGameArt(engine.types());  // the vehicles
     rw::registerRenderComponents(engine.types());
@@ -89,7 +91,23 @@ void loadShowroom(rw::World& w) {
 void BM_Showroom(benchmark::State& state) { runFrames(state, loadShowroom); }
 void BM_ThreeHundredMeshes(benchmark::State& state) { runFrames(state, buildPropField); }
 
+void BM_CollectThreeHundredMeshes(benchmark::State& state) {
+    rw::Engine engine;
+    gameart::registerGameArt(engine.types());
+    rw::registerRenderComponents(engine.types());
+    buildPropField(engine.world());
+    engine.frame(1.f / 60);
+    rw::SceneFrame frame;
+    for (auto _ : state) {
+        rw::collectScene(engine.world(), frame);
+        benchmark::DoNotOptimize(frame.batches.data());
+    }
+    state.counters["batches"] = double(frame.batches.size());
+    state.counters["instances"] = double(frame.instances.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_Showroom)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_ThreeHundredMeshes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_CollectThreeHundredMeshes)->Unit(benchmark::kMicrosecond);

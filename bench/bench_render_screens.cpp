@@ -35,13 +35,17 @@ struct Screen {
 void runScreen(benchmark::State& state, const Screen& screen) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     rw::log::setLevel("off");
-    std::string error;
-    auto window = rw::Window::open({"bench", kWidth, kHeight, false, false}, error);
-    auto renderer = window ? rw::Renderer::create(error) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
+    const auto window = rw::Window::open({"bench", kWidth, kHeight, false, false});
+    if (!window) {
+        state.SkipWithError(window.error().c_str());
         return;
     }
+    auto created = rw::Renderer::create();
+    if (!created) {
+        state.SkipWithError(created.error().c_str());
+        return;
+    }
+    std::unique_ptr<rw::Renderer> renderer = std::move(*created);
     GameManager::ResetForTests();
     if (screen.level > 0) {
         GameManager& gm = GameManager::Instance();

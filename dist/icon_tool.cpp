@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "app/game_icon.hpp"
@@ -15,7 +14,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    const std::optional<std::string> text = app::gameIcon().svg(256);
+    const rw::Result<std::string> text = app::gameIcon().svg(256);
     if (!text) {
         std::fprintf(stderr, "roadwright-icons: the icon has shapes SVG cannot show as drawn\n");
         return 1;
@@ -32,9 +31,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "roadwright-icons: size '%s' is not from 16 to 1024\n", argv[i]);
             return 2;
         }
-        std::string error;
-        if (!rw::writePng(dir + "/roadwright-" + std::to_string(size) + ".png", size, size, app::gameIconPixels(size), error)) {
-            std::fprintf(stderr, "roadwright-icons: %s\n", error.c_str());
+        const std::string path = dir + "/roadwright-" + std::to_string(size) + ".png";
+        if (const rw::Status written = rw::writePng(path, size, size, app::gameIconPixels(size)); !written) {
+            std::fprintf(stderr, "roadwright-icons: %s\n", written.error().c_str());
             return 1;
         }
     }

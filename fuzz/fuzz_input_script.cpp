@@ -5,7 +5,6 @@
 #include "app/input_script.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string error;
-    (void)app::InputScript::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.yaml", error);
+    (void)app::InputScript::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.yaml");
     return 0;
 }

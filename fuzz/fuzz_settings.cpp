@@ -16,12 +16,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::string error;
     switch (data[0] % 4) {
         case 0:
         case 1:
         case 2:
-            if (auto file = rw::SettingsFile::parse(text, "fuzz.yaml", &error)) {
+            if (auto file = rw::SettingsFile::parse(text, "fuzz.yaml")) {
                 rw::AdsBehaviour behaviour;
                 AdUnitSettings units;
                 LinkSettings links;

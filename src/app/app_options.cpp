@@ -10,32 +10,38 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/core/result.hpp"
+
 namespace app {
 
 namespace {
 constexpr const char* kVersion = "roadwright " RW_VERSION;  // the project's version, from CMake
 
-/// Why `path` cannot be read as a script, or empty. Pipes pass: `--input <(...)` is a fair use.
-std::string unreadableFile(const std::string& path) {
+/// Whether `path` can be read as a script. Pipes pass: `--input <(...)` is a fair use.
+rw::Status readableFile(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? "no such file" : std::strerror(errno);
-    if (S_ISDIR(info.st_mode)) return "is a folder, not a file";
-    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) return "is not a regular file";
-    if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+    if (::stat(path.c_str(), &info) != 0) return rw::Failure{errno == ENOENT ? "no such file" : std::strerror(errno)};
+    if (S_ISDIR(info.st_mode)) return rw::Failure{"is a folder, not a file"};
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) return rw::Failure{"is not a regular file"};
+    if (::access(path.c_str(), R_OK) != 0) return rw::Failure{std::strerror(errno)};
     return {};
 }
 
-/// Why a file cannot be written at `path`, or empty: checked at the start, so a long session is not lost
-/// to a bad path at its end.
-std::string unwritablePath(const std::string& path) {
+/// Whether a file can be written at `path`: checked at the start, so a long session is not lost to a bad
+/// path at its end.
+rw::Status writablePath(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return "is a folder, not a file";
-    if (std::filesystem::exists(path, ec)) return ::access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+    if (std::filesystem::is_directory(path, ec)) return rw::Failure{"is a folder, not a file"};
+    if (std::filesystem::exists(path, ec)) {
+        if (::access(path.c_str(), W_OK) != 0) return rw::Failure{std::strerror(errno)};
+        return {};
+    }
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty()) folder = ".";
-    if (!std::filesystem::is_directory(folder, ec)) return "its folder " + folder.string() + " does not exist";
+    if (!std::filesystem::is_directory(folder, ec))
+        return rw::Failure{"its folder " + folder.string() + " does not exist"};
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return "its folder " + folder.string() + " is not writable (" + std::strerror(errno) + ")";
+        return rw::Failure{"its folder " + folder.string() + " is not writable (" + std::strerror(errno) + ")"};
     return {};
 }
 }  // namespace
@@ -114,11 +120,12 @@ ParsedArgs parseArgs(int argc, const char* const* argv) {
                 return refuse(option->get_name() + ": an empty value");
     if (o.dt && !std::isfinite(*o.dt)) return refuse("--dt: " + std::to_string(*o.dt) + " is not a number of seconds");
     if (!o.input.empty())
-        if (const std::string why = unreadableFile(o.input); !why.empty()) return refuse("--input: " + o.input + ": " + why);
+        if (const rw::Status readable = readableFile(o.input); !readable)
+            return refuse("--input: " + o.input + ": " + readable.error());
     for (const auto& [name, path] : {std::pair{"--record", &o.record}, {"--screenshot", &o.screenshot}})
         if (!path->empty())
-            if (const std::string why = unwritablePath(*path); !why.empty())
-                return refuse(std::string(name) + ": " + *path + ": " + why);
+            if (const rw::Status writable = writablePath(*path); !writable)
+                return refuse(std::string(name) + ": " + *path + ": " + writable.error());
     o.sizeAsked = widthOption->count() > 0 || heightOption->count() > 0;
     result.options = o;
     return result;

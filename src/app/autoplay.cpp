@@ -12,13 +12,10 @@ std::string walkthroughPath(const std::string& root, const std::string& name) {
     return (std::filesystem::path(root) / "walkthroughs" / (name + ".yaml")).string();
 }
 
-std::optional<InputScript> loadWalkthrough(const std::string& root, const std::string& name, std::string& error) {
+rw::Result<InputScript> loadWalkthrough(const std::string& root, const std::string& name) {
     const std::string path = walkthroughPath(root, name);
-    if (!std::filesystem::exists(path)) {
-        error = "no walkthrough yet: " + path;
-        return std::nullopt;
-    }
-    return InputScript::load(path, error);
+    if (!std::filesystem::exists(path)) return rw::Failure{"no walkthrough yet: " + path};
+    return InputScript::load(path);
 }
 
 // Picks level n on the selection screen and waits for its play scene.
@@ -37,31 +34,33 @@ std::string valueOf(const StateLines& state, const std::string& name) {
 
 }  // namespace
 
-std::optional<Autoplay> Autoplay::plan(const std::string& root, int level, bool fromMenu, int levels,
-                                       std::string& error) {
+rw::Result<Autoplay> Autoplay::plan(const std::string& root, int level, bool fromMenu, int levels) {
     Autoplay a;
     a.m_fromMenu = fromMenu;
-    auto add = [&](std::optional<InputScript> script) {
-        if (!script) return false;
+    std::string error;
+    auto add = [&](rw::Result<InputScript> script) {
+        if (!script) {
+            error = script.error();
+            return false;
+        }
         a.m_scripts.push_back(std::move(*script));
         return true;
     };
     if (!fromMenu) {
         a.m_what = fmt::format("level {}", level);
-        if (!add(loadWalkthrough(root, fmt::format("level{}", level), error))) return std::nullopt;
+        if (!add(loadWalkthrough(root, fmt::format("level{}", level)))) return rw::Failure{error};
         return a;
     }
     a.m_what = levels == 1 ? "level 1 from the menu" : fmt::format("levels 1-{} from the menu", levels);
-    if (!add(loadWalkthrough(root, "from_menu", error))) return std::nullopt;
+    if (!add(loadWalkthrough(root, "from_menu"))) return rw::Failure{error};
     for (int n = 1; n <= levels; ++n) {
-        if (!add(InputScript::parse(pickLevelSteps(n), fmt::format("(pick level {})", n), error))) return std::nullopt;
-        if (!add(loadWalkthrough(root, fmt::format("level{}", n), error))) return std::nullopt;
-        if (!add(loadWalkthrough(root, "back_to_selection", error))) return std::nullopt;
+        if (!add(InputScript::parse(pickLevelSteps(n), fmt::format("(pick level {})", n)))) return rw::Failure{error};
+        if (!add(loadWalkthrough(root, fmt::format("level{}", n)))) return rw::Failure{error};
+        if (!add(loadWalkthrough(root, "back_to_selection"))) return rw::Failure{error};
     }
     // A locked button takes no click, so this fails unless the level after the last one played is open.
-    if (levels < 8 &&
-        !add(InputScript::parse(fmt::format("- click: Level{}Btn\n", levels + 1), "(next level open)", error)))
-        return std::nullopt;
+    if (levels < 8 && !add(InputScript::parse(fmt::format("- click: Level{}Btn\n", levels + 1), "(next level open)")))
+        return rw::Failure{error};
     return a;
 }
 

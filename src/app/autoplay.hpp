@@ -1,7 +1,6 @@
 #pragma once
 // The bot behind --autoplay: it plays the shipped walkthroughs (content/walkthroughs/) through the input layer,
 // one after another, exactly as a player's hands would, and judges the run at its end.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +12,9 @@ class Autoplay {
 public:
     /// `--autoplay --level N`: level N's walkthrough. `--autoplay --from-menu --levels N`: the menu's first-run
     /// questions, then levels 1..N picked on the selection screen, each played and left through its
-    /// level-complete dialog, ending on the selection with the next level open. Nothing and `error` when a
-    /// walkthrough is missing or broken.
-    static std::optional<Autoplay> plan(const std::string& contentRoot, int level, bool fromMenu, int levels,
-                                        std::string& error);
+    /// level-complete dialog, ending on the selection with the next level open. Fails when a walkthrough is
+    /// missing or broken.
+    static rw::Result<Autoplay> plan(const std::string& contentRoot, int level, bool fromMenu, int levels);
 
     /// Plays on, a frame at a time; Done once the last script has ended.
     InputScript::Status step(rw::Engine& engine, rw::InputState& input, const std::function<StateLines()>& state);

@@ -150,14 +150,15 @@ Stop readContent(const AppOptions& o, Content& c) {
     if (!buildList) return refuse(buildList.error());
     c.buildList = std::move(*buildList);
     if (o.menu == "sprite") {
-        if (auto error = MenuScenes::useSpriteMenus(c.buildList)) return refuse(*error);
+        if (const rw::Status swapped = MenuScenes::useSpriteMenus(c.buildList); !swapped)
+            return refuse(swapped.error());
     }
-    std::string linksError;
-    c.links = LinkSettings::load(LinkSettings::pathIn(c.root), &linksError);
-    if (!c.links) return refuse(linksError);
-    std::string adsError;
-    c.ads = AdsSetup::load(c.root, rw::parseAdsMode(o.ads), &adsError);
-    if (!c.ads) return refuse(adsError);
+    rw::Result<LinkSettings> links = LinkSettings::load(LinkSettings::pathIn(c.root));
+    if (!links) return refuse(links.error());
+    c.links = std::move(*links);
+    rw::Result<AdsSetup> ads = AdsSetup::load(c.root, rw::parseAdsMode(o.ads));
+    if (!ads) return refuse(ads.error());
+    c.ads = std::move(*ads);
     return std::nullopt;
 }
 
@@ -188,14 +189,14 @@ int checkAllScenes(const Content& c, Run& run) {
 /// Who plays besides the person at the desktop: an input script, the autoplay bot; and the level asked for.
 Stop preparePlay(const AppOptions& o, const Content& c, Run& run) {
     if (!o.input.empty()) {
-        std::string error;
-        run.script = InputScript::load(o.input, error);
-        if (!run.script) return refuse("--input: " + error);
+        rw::Result<InputScript> script = InputScript::load(o.input);
+        if (!script) return refuse("--input: " + script.error());
+        run.script = std::move(*script);
     }
     if (o.autoplay) {
-        std::string error;
-        run.autoplay = Autoplay::plan(c.root, o.level, o.fromMenu, o.levels, error);
-        if (!run.autoplay) return refuse("--autoplay: " + error);
+        rw::Result<Autoplay> autoplay = Autoplay::plan(c.root, o.level, o.fromMenu, o.levels);
+        if (!autoplay) return refuse("--autoplay: " + autoplay.error());
+        run.autoplay = std::move(*autoplay);
     }
     if (o.level > 0) {
         // Straight into the play scene on that level in mission mode, as the level selection would start it.

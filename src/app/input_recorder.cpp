@@ -14,21 +14,6 @@ namespace app {
 
 namespace {
 
-/// The key names the input state knows, polled each frame (it does not list what is held).
-const std::vector<std::string>& keyNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n;
-        for (char c = 'A'; c <= 'Z'; ++c) n.emplace_back(1, c);
-        for (char c = '0'; c <= '9'; ++c) n.emplace_back(1, c);
-        for (const char* k : {"Space", "Return", "Escape", "Tab", "Backspace", "Up", "Down", "Left", "Right",
-                              "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt"})
-            n.emplace_back(k);
-        for (int f = 1; f <= 12; ++f) n.push_back("F" + std::to_string(f));
-        return n;
-    }();
-    return names;
-}
-
 /// A name as a script value: quoted when it holds what the script's lines give meaning to.
 std::string scalar(const std::string& name) {
     const bool plain = !name.empty() && name.find_first_of(":,#{}[]\"'") == std::string::npos &&
@@ -45,11 +30,13 @@ std::string seconds(double s) { return fmt::format("{:.3f}", std::max(0.0, s)); 
 
 void InputRecorder::observe(const rw::Engine& engine, const rw::InputState& input) {
     const double now = engine.time().unscaledTime;
-    for (const std::string& k : keyNames()) {
-        if (input.keyPressed(k)) m_events.push_back({now, -1, true, k});
-        if (input.keyReleased(k))
+    // The input state lists no held keys: every key is polled, in the order of rw::Key.
+    for (size_t i = 0; i < size_t(rw::Key::Count); ++i) {
+        const rw::Key key = rw::Key(i);
+        if (input.keyPressed(key)) m_events.push_back({now, -1, true, std::string(rw::keyName(key))});
+        if (input.keyReleased(key))
             for (auto it = m_events.rbegin(); it != m_events.rend(); ++it)
-                if (it->key && it->name == k && it->hold < 0) {
+                if (it->key && it->name == rw::keyName(key) && it->hold < 0) {
                     it->hold = now - it->start;
                     break;
                 }

@@ -11,7 +11,6 @@
 
 #include "game/gameplay/camera_rig.hpp"
 #include "platform/ads/sandbox_ads.hpp"
-#include "platform/content/content_error.hpp"
 #include "platform/content/detail/yaml_document.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -178,25 +177,19 @@ ScriptStep makeStep(const std::string& kind, const DocNode& v) {
 
 }  // namespace
 
-std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-    std::optional<std::string> text = rw::readTextFile(path, kMaxScriptBytes, error);
-    if (!text) {
-        error = rw::printable(error);
-        return std::nullopt;
-    }
-    return parse(*text, path, error);
+rw::Result<InputScript> InputScript::load(const std::string& path) {
+    const rw::Result<std::string> text = rw::readTextFile(path, kMaxScriptBytes);
+    if (!text) return rw::Failure{rw::printable(text.error())};
+    return parse(*text, path);
 }
 
-std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& file, std::string& error) {
-    try {
-        return read(rw::content::YamlDocument(file, text), error);
-    } catch (const rw::ContentError& e) {
-        error = e.what();
-        return std::nullopt;
-    }
+rw::Result<InputScript> InputScript::parse(const std::string& text, const std::string& file) {
+    const rw::Result<std::unique_ptr<rw::content::YamlDocument>> doc = rw::content::YamlDocument::fromText(file, text);
+    if (!doc) return rw::Failure{doc.error()};
+    return read(**doc);
 }
 
-std::optional<InputScript> InputScript::read(const rw::content::YamlDocument& doc, std::string& error) {
+rw::Result<InputScript> InputScript::read(const rw::content::YamlDocument& doc) {
     InputScript script;
     script.m_file = doc.path();
     const DocNode& root = doc.root();
@@ -216,8 +209,7 @@ std::optional<InputScript> InputScript::read(const rw::content::YamlDocument& do
             script.m_steps.push_back(std::move(step));
         }
     } catch (const LineError& e) {
-        error = rw::printable(doc.path() + ":" + std::to_string(line) + ": " + e.message);
-        return std::nullopt;
+        return rw::Failure{rw::printable(doc.path() + ":" + std::to_string(line) + ": " + e.message)};
     }
     return script;
 }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/result.hpp"
 
 namespace rw {
 class Engine;
@@ -59,10 +60,10 @@ class InputScript {
 public:
     enum class Status { Running, Done, Failed };
 
-    /// Reads a script file; nothing and `error` = "file:line: message" for a fault.
-    static std::optional<InputScript> load(const std::string& path, std::string& error);
+    /// Reads a script file; a fault fails with "file:line: message".
+    static rw::Result<InputScript> load(const std::string& path);
     /// Reads a script from text; `file` names it in messages.
-    static std::optional<InputScript> parse(const std::string& text, const std::string& file, std::string& error);
+    static rw::Result<InputScript> parse(const std::string& text, const std::string& file);
 
     const std::vector<ScriptStep>& steps() const { return m_steps; }
 
@@ -73,7 +74,7 @@ public:
     const std::string& error() const { return m_error; }
 
 private:
-    static std::optional<InputScript> read(const rw::content::YamlDocument& doc, std::string& error);
+    static rw::Result<InputScript> read(const rw::content::YamlDocument& doc);
 
     struct Held {
         bool key = false;

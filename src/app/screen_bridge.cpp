@@ -15,11 +15,11 @@ namespace {
 
 rw::NavigationInput navigationOf(const rw::InputState& in) {
     rw::NavigationInput nav;
-    if (in.keyPressed("Left") || in.padPressed("DPadLeft")) nav.moveX = -1;
-    if (in.keyPressed("Right") || in.padPressed("DPadRight")) nav.moveX = 1;
-    if (in.keyPressed("Up") || in.padPressed("DPadUp")) nav.moveY = -1;
-    if (in.keyPressed("Down") || in.padPressed("DPadDown")) nav.moveY = 1;
-    nav.submit = in.keyPressed("Return") || in.padPressed("A");
+    if (in.keyPressed(rw::Key::Left) || in.padPressed(rw::PadButton::DPadLeft)) nav.moveX = -1;
+    if (in.keyPressed(rw::Key::Right) || in.padPressed(rw::PadButton::DPadRight)) nav.moveX = 1;
+    if (in.keyPressed(rw::Key::Up) || in.padPressed(rw::PadButton::DPadUp)) nav.moveY = -1;
+    if (in.keyPressed(rw::Key::Down) || in.padPressed(rw::PadButton::DPadDown)) nav.moveY = 1;
+    nav.submit = in.keyPressed(rw::Key::Return) || in.padPressed(rw::PadButton::A);
     return nav;
 }
 

@@ -87,7 +87,7 @@ struct WindowLoop {
         input.screenWidth = width;
         input.screenHeight = height;
         pump->poll(input, window->pixelScale());
-        if (input.keyPressed("F11")) window->toggleFullscreen();
+        if (input.keyPressed(rw::Key::F11)) window->toggleFullscreen();
         VideoFrame f{engine, input, index};
         if (o.perFrame) o.perFrame(f);
 
@@ -97,9 +97,9 @@ struct WindowLoop {
         engine.frame(fixedStep > 0 ? fixedStep : (index == 0 ? kStep : real));
         const bool lastFrame = f.quit || input.quitRequested || (o.frames > 0 && index + 1 == o.frames);
         if (lastFrame && !o.screenshotPath.empty()) {
-            std::string error;
-            if (!writePng(o.screenshotPath, width, height, renderer->readPixels(width, height), error)) {
-                code = app::refuse(error);
+            if (const Status written = writePng(o.screenshotPath, width, height, renderer->readPixels(width, height));
+                !written) {
+                code = app::refuse(written.error());
                 return false;
             }
         }
@@ -131,17 +131,19 @@ void runVideoLoop(Engine& engine, const VideoOptions& o, VideoServices& services
     if (o.headless) return runHeadless(engine, o, services.input, services.overlay, std::move(finished));
 
     auto loop = std::make_shared<WindowLoop>(engine, o, services.input, services.overlay);
-    std::string error;
-    loop->window = Window::open({o.title, o.width, o.height, o.vsync, true, o.fullscreen, o.appId}, error);
-    if (!loop->window) return finished(app::refuse(error + "; use --headless or SDL_VIDEODRIVER=offscreen"));
+    Result<std::unique_ptr<Window>> window =
+        Window::open({o.title, o.width, o.height, o.vsync, true, o.fullscreen, o.appId});
+    if (!window) return finished(app::refuse(window.error() + "; use --headless or SDL_VIDEODRIVER=offscreen"));
+    loop->window = std::move(*window);
     if (o.iconSize > 0) loop->window->setIcon(o.iconSize, o.icon);
     auto pump = SdlInputPump::create();
     if (!pump) return finished(app::refuse(pump.error()));
     loop->pump = std::move(*pump);
     // The vibration setting shakes the player's pad while the pump is there to reach it.
     if (Device* device = engine.service<Device>()) device->setRumble([pump = loop->pump.get()] { return pump->rumble(); });
-    loop->renderer = Renderer::create(error);
-    if (!loop->renderer) return finished(app::refuse(error));
+    Result<std::unique_ptr<Renderer>> renderer = Renderer::create();
+    if (!renderer) return finished(app::refuse(renderer.error()));
+    loop->renderer = std::move(*renderer);
 
     engine.onRender = [l = loop.get()] { l->renderer->render(l->engine.world(), l->width, l->height, &l->overlay); };
     loop->fixedStep = o.fixedDt > 0 ? o.fixedDt : loop->window->offscreen() ? kStep : 0;

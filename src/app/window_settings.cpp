@@ -43,10 +43,9 @@ WindowSettings WindowSettings::load(const std::string& path, std::vector<std::st
         if (const rw::Status saved = s.save(path); !saved) reports.push_back(saved.error());
         return s;
     }
-    std::string error;
-    const std::optional<rw::SettingsFile> file = rw::SettingsFile::parse(text, path, &error);
+    const rw::Result<rw::SettingsFile> file = rw::SettingsFile::parse(text, path);
     if (!file) {
-        reports.push_back(error + "; using the default window");
+        reports.push_back(file.error() + "; using the default window");
         return s;
     }
     const WindowSettings defaults;

@@ -37,27 +37,28 @@ TEST(InputScriptReader, HostileLinesAreRefusedWithTheirLine) {
         {"- key: {name: W, \"sp\\x1beed\": 1}\n", "f.yaml:1: key: unknown key 'sp\\x1beed'"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(InputScript::parse(c.text, "f.yaml", error)) << c.error;
-        EXPECT_EQ(error, c.error);
+        const auto script = InputScript::parse(c.text, "f.yaml");
+        EXPECT_FALSE(script) << c.error;
+        EXPECT_EQ(script.error(), c.error);
     }
 }
 
 TEST(InputScriptReader, NestingAndWaitsWithinTheLimitsRead) {
-    std::string error;
-    EXPECT_FALSE(InputScript::parse("- expect: " + nested(16) + "\n", "f.yaml", error));
-    EXPECT_EQ(error, "f.yaml:1: expect a: expected a name, found a map") << "16 levels are read, then judged";
-    auto day = InputScript::parse("- wait: 86400\n- wait_until: {active: A, timeout: 86400}\n", "f.yaml", error);
-    ASSERT_TRUE(day) << error;
+    const auto deep = InputScript::parse("- expect: " + nested(16) + "\n", "f.yaml");
+    EXPECT_FALSE(deep);
+    EXPECT_EQ(deep.error(), "f.yaml:1: expect a: expected a name, found a map") << "16 levels are read, then judged";
+    auto day = InputScript::parse("- wait: 86400\n- wait_until: {active: A, timeout: 86400}\n", "f.yaml");
+    ASSERT_TRUE(day) << day.error();
     EXPECT_EQ(day->steps()[0].seconds, 86400);
 }
 
 TEST(InputScriptReader, DevicesAndFoldersAreNotRead) {
-    std::string error;
-    EXPECT_FALSE(InputScript::load("/dev/zero", error));
-    EXPECT_EQ(error, "/dev/zero: is not a regular file");
-    EXPECT_FALSE(InputScript::load("/", error));
-    EXPECT_EQ(error, "/: is a folder, not a file");
+    const auto device = InputScript::load("/dev/zero");
+    EXPECT_FALSE(device);
+    EXPECT_EQ(device.error(), "/dev/zero: is not a regular file");
+    const auto folder = InputScript::load("/");
+    EXPECT_FALSE(folder);
+    EXPECT_EQ(folder.error(), "/: is a folder, not a file");
 }
 
 }  // namespace

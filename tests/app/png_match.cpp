@@ -14,26 +14,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: png_match DRAWN GOLDEN\n");
         return 2;
     }
-    std::string error;
-    int w = 0, h = 0;
-    std::vector<uint8_t> drawn;
-    if (!rw::readPng(argv[1], w, h, drawn, error)) {
-        std::fprintf(stderr, "png_match: %s\n", error.c_str());
+    const rw::Result<rw::RgbaImage> drawnImage = rw::readPng(argv[1]);
+    if (!drawnImage) {
+        std::fprintf(stderr, "png_match: %s\n", drawnImage.error().c_str());
         return 2;
     }
+    const int w = drawnImage->width, h = drawnImage->height;
+    const std::vector<uint8_t>& drawn = drawnImage->rgba;
     if (std::getenv("RW_UPDATE_GOLDEN")) {
-        if (!rw::writePng(argv[2], w, h, drawn, error)) {
-            std::fprintf(stderr, "png_match: %s\n", error.c_str());
+        if (const rw::Status written = rw::writePng(argv[2], w, h, drawn); !written) {
+            std::fprintf(stderr, "png_match: %s\n", written.error().c_str());
             return 2;
         }
         return 0;
     }
-    int gw = 0, gh = 0;
-    std::vector<uint8_t> golden;
-    if (!rw::readPng(argv[2], gw, gh, golden, error)) {
-        std::fprintf(stderr, "png_match: %s (the picture drawn is %s)\n", error.c_str(), argv[1]);
+    const rw::Result<rw::RgbaImage> goldenImage = rw::readPng(argv[2]);
+    if (!goldenImage) {
+        std::fprintf(stderr, "png_match: %s (the picture drawn is %s)\n", goldenImage.error().c_str(), argv[1]);
         return 1;
     }
+    const int gw = goldenImage->width, gh = goldenImage->height;
+    const std::vector<uint8_t>& golden = goldenImage->rgba;
     if (gw != w || gh != h) {
         std::fprintf(stderr, "png_match: %s is %dx%d, the golden %s is %dx%d\n", argv[1], w, h, argv[2], gw, gh);
         return 1;

@@ -427,10 +427,9 @@ TEST(ScriptClick, PressesOnlyWhatThePressWouldReachAndSaysWhatCoversTheRest) {
         c.arrange(b);
         b.takeCalls();
         const int64_t adClicks = b.ads.stats().clicks;
-        std::string error;
-        auto script = app::InputScript::parse(std::string("- click: {name: ") + c.button + ", timeout: 0.5}\n",
-                                              "test.yaml", error);
-        ASSERT_TRUE(script) << error;
+        auto script =
+            app::InputScript::parse(std::string("- click: {name: ") + c.button + ", timeout: 0.5}\n", "test.yaml");
+        ASSERT_TRUE(script) << script.error();
         auto state = [] { return app::StateLines{}; };
         app::InputScript::Status status = app::InputScript::Status::Running;
         for (int f = 0; f < 30 && status == app::InputScript::Status::Running; ++f) {

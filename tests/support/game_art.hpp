@@ -1,6 +1,7 @@
 #pragma once
-// For the platform tests that spawn or draw the game's own art (its vehicles and machines, the HUD's tool
-// buttons): the engine's libraries learn it as they do when the game registers its types.
+// For the game's tests that spawn or draw its own art (its vehicles and machines, the HUD's tool buttons) in
+// the platform's scenes and libraries: the engine's libraries learn it as they do when the game registers its
+// types.
 #include "game/art/game_art.hpp"
 #include "platform/core/engine.hpp"
 

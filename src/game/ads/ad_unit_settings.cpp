@@ -22,32 +22,29 @@ constexpr TextSetting textSettings[] = {
 
 }  // namespace
 
-std::optional<std::string> AdUnitSettings::apply(const rw::SettingsFile& file, AdUnitSettings& settings) {
+rw::Status AdUnitSettings::apply(const rw::SettingsFile& file, AdUnitSettings& settings) {
     for (const rw::SettingsEntry& e : file.entries()) {
         if (e.key == "InterstitialIds") {
-            if (!e.isList) return file.error(e, "'InterstitialIds' wants a [list, of, units]");
+            if (!e.isList) return rw::Failure{file.error(e, "'InterstitialIds' wants a [list, of, units]")};
             settings.InterstitialIds = e.items;
             continue;
         }
         bool known = false;
         for (const TextSetting& s : textSettings) {
             if (e.key != s.key) continue;
-            if (e.isList) return file.error(e, "'" + e.key + "' wants a single text value");
+            if (e.isList) return rw::Failure{file.error(e, "'" + e.key + "' wants a single text value")};
             settings.*s.member = e.value;
             known = true;
         }
-        if (!known) return file.error(e, "unknown setting '" + e.key + "'");
+        if (!known) return rw::Failure{file.error(e, "unknown setting '" + e.key + "'")};
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<AdUnitSettings> AdUnitSettings::load(const std::string& path, std::string* error) {
-    auto file = rw::SettingsFile::load(path, error);
-    if (!file) return std::nullopt;
+rw::Result<AdUnitSettings> AdUnitSettings::load(const std::string& path) {
+    const rw::Result<rw::SettingsFile> file = rw::SettingsFile::load(path);
+    if (!file) return rw::Failure{file.error()};
     AdUnitSettings settings;
-    if (auto bad = apply(*file, settings)) {
-        if (error) *error = *bad;
-        return std::nullopt;
-    }
+    if (const rw::Status applied = apply(*file, settings); !applied) return rw::Failure{applied.error()};
     return settings;
 }

@@ -7,18 +7,15 @@
 #include "platform/ads/settings_file.hpp"
 #include "platform/core/engine.hpp"
 
-std::optional<AdsSetup> AdsSetup::load(const std::string& contentRoot, std::optional<rw::AdsMode> mode,
-                                       std::string* error) {
+rw::Result<AdsSetup> AdsSetup::load(const std::string& contentRoot, std::optional<rw::AdsMode> mode) {
     AdsSetup setup;
-    auto sdkFile = rw::SettingsFile::load(contentRoot + "/settings/sandbox_ads.yaml", error);
-    if (!sdkFile) return std::nullopt;
-    if (auto bad = rw::applyAdsSettings(*sdkFile, setup.behaviour)) {
-        if (error) *error = *bad;
-        return std::nullopt;
-    }
+    const rw::Result<rw::SettingsFile> sdkFile = rw::SettingsFile::load(contentRoot + "/settings/sandbox_ads.yaml");
+    if (!sdkFile) return rw::Failure{sdkFile.error()};
+    if (const rw::Status applied = rw::applyAdsSettings(*sdkFile, setup.behaviour); !applied)
+        return rw::Failure{applied.error()};
     if (mode) setup.behaviour.mode = *mode;
-    auto units = AdUnitSettings::load(contentRoot + "/settings/ads.yaml", error);
-    if (!units) return std::nullopt;
+    rw::Result<AdUnitSettings> units = AdUnitSettings::load(contentRoot + "/settings/ads.yaml");
+    if (!units) return rw::Failure{units.error()};
     setup.units = std::move(*units);
     return setup;
 }

@@ -8,6 +8,7 @@
 
 #include "game/ads/ad_unit_settings.hpp"
 #include "platform/ads/ads_behaviour.hpp"
+#include "platform/core/result.hpp"
 
 namespace rw {
 class Engine;
@@ -17,9 +18,8 @@ struct AdsSetup {
     rw::AdsBehaviour behaviour;
     AdUnitSettings units;
 
-    /// Reads both settings files under `contentRoot`; nullopt and one "file:line: message" line on a fault.
-    static std::optional<AdsSetup> load(const std::string& contentRoot, std::optional<rw::AdsMode> mode,
-                                        std::string* error);
+    /// Reads both settings files under `contentRoot`; fails with one "file:line: message" line on a fault.
+    static rw::Result<AdsSetup> load(const std::string& contentRoot, std::optional<rw::AdsMode> mode);
     /// Adds the SDK system, provides the units and registers the ad components.
     void install(rw::Engine& engine);
 };

@@ -39,40 +39,35 @@ std::string LinkSettings::storeDetails(const std::string& appIdentifier, const s
     return rw::addressWithQuery(base + "/store/apps/details", query);
 }
 
-std::optional<std::string> LinkSettings::apply(const rw::SettingsFile& file, LinkSettings& settings) {
+rw::Status LinkSettings::apply(const rw::SettingsFile& file, LinkSettings& settings) {
     // A plain policy: http and https only, no store scheme, so these addresses open as written.
     const rw::UrlPolicy webOnly{.storeScheme = "", .storePageBase = ""};
     for (const rw::SettingsEntry& e : file.entries()) {
         const Setting* known = nullptr;
         for (const Setting& s : kSettings)
             if (e.key == s.key) known = &s;
-        if (!known) return file.error(e, "unknown setting '" + e.key + "'");
-        if (e.isList) return file.error(e, "'" + e.key + "' wants a single text value");
+        if (!known) return rw::Failure{file.error(e, "unknown setting '" + e.key + "'")};
+        if (e.isList) return rw::Failure{file.error(e, "'" + e.key + "' wants a single text value")};
         if (known->isAddress) {
             if (const auto opened = webOnly.resolve(e.value); !opened)
-                return file.error(e, "'" + e.key + "' address '" + rw::printableUrl(e.value) +
-                                         "' is refused: " + opened.error());
+                return rw::Failure{file.error(
+                    e, "'" + e.key + "' address '" + rw::printableUrl(e.value) + "' is refused: " + opened.error())};
         } else if (!validIdentifier(e.value)) {
-            return file.error(e, "'" + e.key + "' is not a store identifier: '" + rw::printableUrl(e.value) + "'");
+            return rw::Failure{
+                file.error(e, "'" + e.key + "' is not a store identifier: '" + rw::printableUrl(e.value) + "'")};
         }
         settings.*known->member = e.value;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<LinkSettings> LinkSettings::load(const std::string& path, std::string* error) {
-    auto file = rw::SettingsFile::load(path, error);
-    if (!file) return std::nullopt;
+rw::Result<LinkSettings> LinkSettings::load(const std::string& path) {
+    const rw::Result<rw::SettingsFile> file = rw::SettingsFile::load(path);
+    if (!file) return rw::Failure{file.error()};
     LinkSettings settings;
-    if (auto bad = apply(*file, settings)) {
-        if (error) *error = *bad;
-        return std::nullopt;
-    }
-    for (const Setting& s : kSettings) {
-        if (!(settings.*s.member).empty()) continue;
-        if (error) *error = path + ": the setting '" + s.key + "' is missing";
-        return std::nullopt;
-    }
+    if (const rw::Status applied = apply(*file, settings); !applied) return rw::Failure{applied.error()};
+    for (const Setting& s : kSettings)
+        if ((settings.*s.member).empty()) return rw::Failure{path + ": the setting '" + s.key + "' is missing"};
     return settings;
 }
 

@@ -2,8 +2,9 @@
 // Where the menus' links go: the store, the developer's page, the privacy policy and the app's own store
 // identifier, read from content/settings/links.yaml. Every address must be http or https; an address of
 // any other scheme is refused when the file is read, so a bad setting never reaches the opener.
-#include <optional>
 #include <string>
+
+#include "platform/core/result.hpp"
 
 namespace rw {
 class Engine;
@@ -20,11 +21,11 @@ struct LinkSettings {
     /// The store's details page of an app, with the query values encoded; `language` empty leaves out "hl".
     std::string storeDetails(const std::string& appIdentifier, const std::string& language = "") const;
 
-    /// Applies every entry; the first error as "file:line: message".
-    static std::optional<std::string> apply(const rw::SettingsFile& file, LinkSettings& settings);
-    /// Reads a settings file whole; nullopt and the one-line error when it cannot be read, has an unknown or
-    /// a missing entry, or an address of a forbidden scheme.
-    static std::optional<LinkSettings> load(const std::string& path, std::string* error);
+    /// Applies every entry; fails on the first bad one with "file:line: message".
+    static rw::Status apply(const rw::SettingsFile& file, LinkSettings& settings);
+    /// Reads a settings file whole; fails with one line when it cannot be read, has an unknown or a missing
+    /// entry, or an address of a forbidden scheme.
+    static rw::Result<LinkSettings> load(const std::string& path);
     /// content/settings/links.yaml under the content root.
     static std::string pathIn(const std::string& contentRoot);
 };

@@ -3,10 +3,9 @@
 // level selection with buttons; `--menu sprite` puts the sprite menu and the tile selection in their places,
 // so Play, Back and the play scene's Menu lead through the sprite pair instead. The names of indexes 0 and 1
 // stay, since the sound manager picks the music by the name "MainMenu".
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "platform/core/result.hpp"
 #include "platform/core/scene_manager.hpp"
 
 class MenuScenes {
@@ -14,6 +13,6 @@ public:
     static constexpr const char* spriteMenu = "MainMenuSprite";
     static constexpr const char* spriteSelection = "LevelSelectionSprite";
 
-    /// Points indexes 0 and 1 at the sprite variants' files; the error line when the build list lacks one.
-    static std::optional<std::string> useSpriteMenus(std::vector<rw::SceneEntry>& buildList);
+    /// Points indexes 0 and 1 at the sprite variants' files; fails when the build list lacks one.
+    static rw::Status useSpriteMenus(std::vector<rw::SceneEntry>& buildList);
 };

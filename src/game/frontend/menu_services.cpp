@@ -23,7 +23,7 @@ rw::KeyValueStore& MenuServices::store(rw::Engine& engine) {
 
 bool MenuServices::backHeld(const rw::Engine& engine) {
     const rw::InputState* input = engine.service<rw::InputState>();
-    return input && (input->keyDown("Escape") || input->padDown("B"));
+    return input && (input->keyDown(rw::Key::Escape) || input->padDown(rw::PadButton::B));
 }
 
 const LinkSettings* MenuServices::links(const rw::Engine& engine, const char* who) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/gameplay/scene_lookup.hpp"
+#include "platform/core/found_by_name.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
@@ -29,9 +30,16 @@ void HudControls::hide(rw::World& world, std::string_view name, std::string_view
     if (rw::GameObject* o = SceneLookup::find(world, name, who)) setRendererShown(*o, false);
 }
 
+void HudControls::show(rw::World& world, rw::FoundByName& object, std::string_view who) {
+    if (rw::GameObject* o = SceneLookup::find(world, object, who)) setRendererShown(*o, true);
+}
+
+void HudControls::hide(rw::World& world, rw::FoundByName& object, std::string_view who) {
+    if (rw::GameObject* o = SceneLookup::find(world, object, who)) setRendererShown(*o, false);
+}
+
 namespace {
-void switchButton(rw::World& world, std::string_view name, bool on, std::string_view who) {
-    rw::GameObject* o = SceneLookup::find(world, name, who);
+void switchButton(rw::GameObject* o, std::string_view name, bool on, std::string_view who) {
     if (!o) return;
     if (auto* button = o->getComponent<rw::SpriteButton>())
         button->setEnabled(on);
@@ -41,11 +49,19 @@ void switchButton(rw::World& world, std::string_view name, bool on, std::string_
 }  // namespace
 
 void HudControls::enable(rw::World& world, std::string_view name, std::string_view who) {
-    switchButton(world, name, true, who);
+    switchButton(SceneLookup::find(world, name, who), name, true, who);
 }
 
 void HudControls::disable(rw::World& world, std::string_view name, std::string_view who) {
-    switchButton(world, name, false, who);
+    switchButton(SceneLookup::find(world, name, who), name, false, who);
+}
+
+void HudControls::enable(rw::World& world, rw::FoundByName& object, std::string_view who) {
+    switchButton(SceneLookup::find(world, object, who), object.name(), true, who);
+}
+
+void HudControls::disable(rw::World& world, rw::FoundByName& object, std::string_view who) {
+    switchButton(SceneLookup::find(world, object, who), object.name(), false, who);
 }
 
 rw::HudMarkerManager* HudControls::markers(rw::World& world, std::string_view who) {

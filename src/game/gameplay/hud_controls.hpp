@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace rw {
+class FoundByName;
 class GameObject;
 class HudMarkerManager;
 class World;
@@ -22,6 +23,11 @@ public:
     /// Switches the sprite button of the named HUD object; its picture stays as it is.
     static void enable(rw::World& world, std::string_view name, std::string_view who);
     static void disable(rw::World& world, std::string_view name, std::string_view who);
+    /// The same four for an object switched on every step, found by name once (see SceneLookup::find).
+    static void show(rw::World& world, rw::FoundByName& object, std::string_view who);
+    static void hide(rw::World& world, rw::FoundByName& object, std::string_view who);
+    static void enable(rw::World& world, rw::FoundByName& object, std::string_view who);
+    static void disable(rw::World& world, rw::FoundByName& object, std::string_view who);
 
     static rw::HudMarkerManager* markers(rw::World& world, std::string_view who);
     /// Sets or clears the Hide flag of marker `index`; a missing manager or marker is an error line.

@@ -1,6 +1,7 @@
 #include "game/gameplay/scene_lookup.hpp"
 
 #include "platform/core/component.hpp"
+#include "platform/core/found_by_name.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/world.hpp"
@@ -8,6 +9,12 @@
 rw::GameObject* SceneLookup::find(rw::World& world, std::string_view name, std::string_view who) {
     rw::GameObject* o = world.find(name);
     if (!o) rw::log::error("{}: no active object '{}' in the scene", who, name);
+    return o;
+}
+
+rw::GameObject* SceneLookup::find(rw::World& world, rw::FoundByName& name, std::string_view who) {
+    rw::GameObject* o = name.in(world);
+    if (!o) rw::log::error("{}: no active object '{}' in the scene", who, name.name());
     return o;
 }
 

@@ -10,6 +10,7 @@
 
 namespace rw {
 class Component;
+class FoundByName;
 class GameObject;
 class World;
 }  // namespace rw
@@ -18,6 +19,8 @@ class SceneLookup {
 public:
     /// The first active object of that name; null, with an error line, when there is none.
     static rw::GameObject* find(rw::World& world, std::string_view name, std::string_view who);
+    /// The same, for a name asked for on every step: found again only when the scene's structure has changed.
+    static rw::GameObject* find(rw::World& world, rw::FoundByName& name, std::string_view who);
     /// The object a reference field holds; null, with an error line naming the field, when it holds none.
     static rw::GameObject* get(rw::World& world, rw::ObjectRef ref, std::string_view field, std::string_view who);
 

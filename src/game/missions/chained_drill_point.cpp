@@ -73,7 +73,7 @@ const Link* ChainedDrillPoint::find(std::string_view name) {
 ChainedDrillPoint::ChainedDrillPoint(std::string_view name) : m_link(*find(name)) {}
 
 namespace {
-void putAway(rw::World& w, const char* button, Putaway how, std::string_view who) {
+void putAway(rw::World& w, rw::FoundByName& button, Putaway how, std::string_view who) {
     if (how == Putaway::Hide)
         HudControls::hide(w, button, who);
     else
@@ -120,17 +120,17 @@ void ChainedDrillPoint::arrive() {
     rw::World& w = world();
     const std::string& who = type().name;
     MissionCalls::setFrozen(&gameObject(), true, who);
-    HudControls::disable(w, "PauseBtn", who);
-    HudControls::show(w, "down", who);
-    HudControls::show(w, "dri", who);
+    HudControls::disable(w, m_hud.pause, who);
+    HudControls::show(w, m_hud.armButton, who);
+    HudControls::show(w, m_hud.drillButton, who);
     if (m_link.quirks.setUpEnablesButtons) {
-        HudControls::enable(w, "down", who);
-        HudControls::enable(w, "dri", who);
+        HudControls::enable(w, m_hud.armButton, who);
+        HudControls::enable(w, m_hud.drillButton, who);
     }
     HudControls::setMarkerHidden(w, m_link.arrivalMarker, true, who);
     repeattex::setTrackSpeed(w, 0, who);
     SceneLookup::setActive(w, camera, true, fieldNames(m_link.shape).camera, who);
-    HudControls::show(w, "arrowpoint11", who);
+    HudControls::show(w, m_hud.armArrow, who);
     setUp = true;
 }
 
@@ -139,11 +139,11 @@ void ChainedDrillPoint::armReaction() {
     const std::string& who = type().name;
     if (!finished) {
         // The arrow moves from the arm button to the drill button.
-        HudControls::hide(w, "arrowpoint11", who);
-        putAway(w, "down", m_link.quirks.armPutsDownAway, who);
-        HudControls::show(w, "arrowpoint21", who);
+        HudControls::hide(w, m_hud.armArrow, who);
+        putAway(w, m_hud.armButton, m_link.quirks.armPutsDownAway, who);
+        HudControls::show(w, m_hud.drillArrow, who);
     } else if (m_link.quirks.finishedArmHidesDri) {
-        HudControls::hide(w, "dri", who);
+        HudControls::hide(w, m_hud.drillButton, who);
     }
 }
 
@@ -175,8 +175,8 @@ void ChainedDrillPoint::complete() {
 void ChainedDrillPoint::startDrilling() {
     rw::World& w = world();
     const std::string& who = type().name;
-    HudControls::hide(w, "arrowpoint21", who);
-    putAway(w, "dri", m_link.quirks.startPutsDriAway, who);
+    HudControls::hide(w, m_hud.drillArrow, who);
+    putAway(w, m_hud.drillButton, m_link.quirks.startPutsDriAway, who);
     MissionCalls::setParticles(w, "pp", true, who);
     m_drilling = true;
     startRoutine(DialogTimer());
@@ -197,8 +197,8 @@ rw::Routine ChainedDrillPoint::DialogTimer() {
     if (!q.finishedByWait1) finished = true;
     invoke("wait1", 1);
     if (q.routineEndRearmsDrill && GameController::drilldown) {
-        HudControls::show(w, "arrowpoint21", who);
-        HudControls::enable(w, "dri", who);
+        HudControls::show(w, m_hud.drillArrow, who);
+        HudControls::enable(w, m_hud.drillButton, who);
     }
     SceneLookup::setActive(w, camera, false, n.camera, who);
     if (isLast()) {
@@ -222,7 +222,7 @@ void ChainedDrillPoint::wait1() {
     if (m_link.quirks.finishedByWait1) finished = true;
 }
 
-void ChainedDrillPoint::wait2() { HudControls::enable(world(), "PauseBtn", type().name); }
+void ChainedDrillPoint::wait2() { HudControls::enable(world(), m_hud.pause, type().name); }
 
 void ChainedDrillPoint::destroy() {
     if (!m_link.handOver) return;
@@ -238,8 +238,8 @@ void ChainedDrillPoint::release() {
 void ChainedDrillPoint::putDrillingAway() {
     rw::World& w = world();
     const std::string& who = type().name;
-    HudControls::hide(w, "down", who);
-    HudControls::hide(w, "dri", who);
+    HudControls::hide(w, m_hud.armButton, who);
+    HudControls::hide(w, m_hud.drillButton, who);
     MissionCalls::turnTo(engine(), "machine", "x", kArmRestDegrees, kArmTurnSeconds, who);
     GameManager::Instance().up = false;
     GameController::stopDrill();

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "game/gameplay/hud_controls.hpp"
+#include "game/missions/drilling_hud.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 
@@ -136,6 +137,7 @@ private:
     static void checkScene(const ChainedDrillPoint& point, rw::ContractReport& report);
 
     const Link& m_link;
+    DrillingHud m_hud;
     bool m_handedOver = false;
     bool m_drilling = false;  ///< the drilling routine is running
 };

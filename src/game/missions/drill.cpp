@@ -58,10 +58,10 @@ void drill::contactStep(const rw::Contact& contact) {
     rw::World& w = world();
     // Whatever the zone: the swing and pause buttons and the rewarded-video offer go away while the truck
     // touches any trigger.
-    HudControls::disable(w, "left", kWho);
-    HudControls::hide(w, "left", kWho);
-    HudControls::disable(w, "PauseBtn", kWho);
-    HudControls::hide(w, "PauseBtn", kWho);
+    HudControls::disable(w, m_swingButton, kWho);
+    HudControls::hide(w, m_swingButton, kWho);
+    HudControls::disable(w, m_hud.pause, kWho);
+    HudControls::hide(w, m_hud.pause, kWho);
     if (GameController* controller = GameController::instance.get())
         SceneLookup::deactivateIfActive(w, controller->WatchVideoBtn);
 
@@ -98,11 +98,11 @@ void drill::contactStep(const rw::Contact& contact) {
 
     // The arm raised: the arrow moves from the arm button to the drill button.
     if (gm.up && !check2) {
-        HudControls::hide(w, "arrowpoint11", kWho);
-        HudControls::disable(w, "down", kWho);
-        HudControls::show(w, "arrowpoint21", kWho);
+        HudControls::hide(w, m_hud.armArrow, kWho);
+        HudControls::disable(w, m_hud.armButton, kWho);
+        HudControls::show(w, m_hud.drillArrow, kWho);
     } else if (gm.up && index == 0) {
-        HudControls::show(w, "arrowpoint11", kWho);
+        HudControls::show(w, m_hud.armArrow, kWho);
     }
 
     if (gm.up && GameController::drilldown && !check) startDrilling(*point);
@@ -110,14 +110,14 @@ void drill::contactStep(const rw::Contact& contact) {
 
 void drill::drillingControls() {
     rw::World& w = world();
-    HudControls::disable(w, "PauseBtn", kWho);
-    HudControls::show(w, "down", kWho);
-    HudControls::show(w, "dri", kWho);
-    HudControls::enable(w, "down", kWho);
-    HudControls::enable(w, "dri", kWho);
+    HudControls::disable(w, m_hud.pause, kWho);
+    HudControls::show(w, m_hud.armButton, kWho);
+    HudControls::show(w, m_hud.drillButton, kWho);
+    HudControls::enable(w, m_hud.armButton, kWho);
+    HudControls::enable(w, m_hud.drillButton, kWho);
     repeattex::setTrackSpeed(w, 0, kWho);
     SceneLookup::setActive(w, camer, true, "camer", kWho);
-    HudControls::show(w, "arrowpoint11", kWho);
+    HudControls::show(w, m_hud.armArrow, kWho);
 }
 
 void drill::placeCamera(const Point& point) {
@@ -154,8 +154,8 @@ void drill::startDrilling(const Point& point) {
         if (rw::TweenRunner* tweens = engine().system<rw::TweenRunner>())
             tweens->scaleTo(*pile, {{"x", 1}, {"y", 1}, {"z", 1}, {"easeType", "easeOutQuad"},
                                     {"time", kDrillingSeconds}, {"isLocal", true}});
-    HudControls::hide(w, "arrowpoint21", kWho);
-    HudControls::disable(w, "dri", kWho);
+    HudControls::hide(w, m_hud.drillArrow, kWho);
+    HudControls::disable(w, m_hud.drillButton, kWho);
     MissionCalls::setParticles(w, "pp", true, kWho);
     PlayServices::setDrillSound(true);
     startRoutine(DialogTimer());
@@ -180,10 +180,10 @@ rw::Routine drill::DialogTimer() {
     i += 1;
     afterDrilling();
 
-    HudControls::disable(w, "down", kWho);
-    HudControls::enable(w, "PauseBtn", kWho);
-    HudControls::hide(w, "down", kWho);
-    HudControls::hide(w, "dri", kWho);
+    HudControls::disable(w, m_hud.armButton, kWho);
+    HudControls::enable(w, m_hud.pause, kWho);
+    HudControls::hide(w, m_hud.armButton, kWho);
+    HudControls::hide(w, m_hud.drillButton, kWho);
     // The arm snaps back after the second and third drilling and turns back in 2 s after the first and fourth.
     MissionCalls::turnTo(engine(), "machine", "x", -10, (i == 2 || i == 3) ? 0.f : 2.f, kWho);
     moveOn();

@@ -9,6 +9,7 @@
 // handler does at "Collider1") gates nothing; the truck's pose and the stage value `b` do.
 #include <string>
 
+#include "game/missions/drilling_hud.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 
@@ -63,4 +64,7 @@ private:
     /// After a drilling, by the count of drillings done: the guidance, the stage value and the level's end.
     void afterDrilling();
     void moveOn();
+
+    DrillingHud m_hud;
+    rw::FoundByName m_swingButton{"left"};
 };

@@ -20,5 +20,5 @@ void CamManager::describe(rw::TypeBuilder<CamManager>& t) {
 
 void CamManager::update() {
     const rw::InputState* input = engine().service<rw::InputState>();
-    if (input && input->keyPressed("C")) cameraChangeCount = (cameraChangeCount + 1) % kCameras;
+    if (input && input->keyPressed(rw::Key::C)) cameraChangeCount = (cameraChangeCount + 1) % kCameras;
 }

@@ -79,14 +79,14 @@ const char* applyEntry(const SettingsEntry& e, AdsBehaviour& b, bool& known) {
 
 }  // namespace
 
-std::optional<std::string> applyAdsSettings(const SettingsFile& file, AdsBehaviour& behaviour) {
+Status applyAdsSettings(const SettingsFile& file, AdsBehaviour& behaviour) {
     for (const SettingsEntry& e : file.entries()) {
         bool known = true;
         const char* wants = applyEntry(e, behaviour, known);
-        if (!known) return file.error(e, "unknown setting '" + e.key + "'");
-        if (wants) return file.error(e, "'" + e.key + "' wants " + wants + ", got '" + e.value + "'");
+        if (!known) return Failure{file.error(e, "unknown setting '" + e.key + "'")};
+        if (wants) return Failure{file.error(e, "'" + e.key + "' wants " + wants + ", got '" + e.value + "'")};
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace rw

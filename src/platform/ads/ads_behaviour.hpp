@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/ads/ad_types.hpp"
+#include "platform/core/result.hpp"
 
 namespace rw {
 
@@ -42,8 +43,8 @@ struct AdsBehaviour {
     float effectiveLoadSeconds() const { return mode == AdsMode::Slow ? slowLoadSeconds : loadSeconds; }
 };
 
-/// Applies every entry of a settings file; nullopt when all were good, else the first error as
-/// "file:line: message" (the behaviour is then left partly applied, so callers stop on it).
-std::optional<std::string> applyAdsSettings(const SettingsFile& file, AdsBehaviour& behaviour);
+/// Applies every entry of a settings file; fails on the first bad one with "file:line: message" (the
+/// behaviour is then left partly applied, so callers stop on it).
+Status applyAdsSettings(const SettingsFile& file, AdsBehaviour& behaviour);
 
 }  // namespace rw

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/content/content_error.hpp"
 #include "platform/content/detail/yaml_document.hpp"
 #include "platform/core/printable.hpp"
 #include "platform/core/text_file.hpp"
@@ -68,65 +67,58 @@ bool SettingsEntry::flag(bool& out) const {
     return true;
 }
 
-std::optional<SettingsFile> SettingsFile::parse(std::string_view text, std::string name, std::string* error) {
+Result<SettingsFile> SettingsFile::parse(std::string_view text, std::string name) {
     SettingsFile file;
     file.m_name = std::move(name);
-    auto fail = [&](int line, const std::string& why) -> std::optional<SettingsFile> {
-        if (error) *error = printable(file.m_name + ":" + std::to_string(line) + ": " + why);
-        return std::nullopt;
+    auto fail = [&](int line, const std::string& why) -> Result<SettingsFile> {
+        return Failure{printable(file.m_name + ":" + std::to_string(line) + ": " + why)};
     };
     if (const int line = lineWithControlCharacter(text)) return fail(line, "control character in the line");
-    try {
-        const content::YamlDocument doc(file.m_name, std::string(text));
-        const content::DocNode& root = doc.root();
-        if (root.isNull()) return file;  // nothing but comments
-        if (!root.isMap()) return fail(root.line, "expected 'key: value'");
-        for (size_t i = 0; i < root.size(); ++i) {
-            const content::DocNode& key = root.key(i);
-            const content::DocNode& value = root.value(i);
-            SettingsEntry entry;
-            entry.line = key.line;
-            entry.key = key.text;
-            if (!key.isScalar() || !validKey(entry.key)) return fail(key.line, "'" + entry.key + "' is not a setting name");
-            for (const auto& e : file.m_entries)
-                if (e.key == entry.key)
-                    return fail(key.line, "'" + entry.key + "' is set twice (first on line " + std::to_string(e.line) + ")");
-            if (value.isMap()) return fail(value.line, "settings are flat: '" + entry.key + "' holds a map");
-            if (value.isSequence()) {
-                entry.isList = true;
-                for (size_t j = 0; j < value.size(); ++j) {
-                    const content::DocNode& item = value.item(j);
-                    if (!item.isScalar()) return fail(item.line, "settings are flat: a list holds plain values only");
-                    if (item.text.empty()) return fail(item.line, "empty list item");
-                    entry.items.push_back(item.text);
-                }
-            } else {
-                entry.value = value.text;  // a null value reads as empty
+    const Result<std::unique_ptr<content::YamlDocument>> doc =
+        content::YamlDocument::fromText(file.m_name, std::string(text));
+    if (!doc) return Failure{doc.error()};
+    const content::DocNode& root = (*doc)->root();
+    if (root.isNull()) return file;  // nothing but comments
+    if (!root.isMap()) return fail(root.line, "expected 'key: value'");
+    for (size_t i = 0; i < root.size(); ++i) {
+        const content::DocNode& key = root.key(i);
+        const content::DocNode& value = root.value(i);
+        SettingsEntry entry;
+        entry.line = key.line;
+        entry.key = key.text;
+        if (!key.isScalar() || !validKey(entry.key)) return fail(key.line, "'" + entry.key + "' is not a setting name");
+        for (const auto& e : file.m_entries)
+            if (e.key == entry.key)
+                return fail(key.line,
+                            "'" + entry.key + "' is set twice (first on line " + std::to_string(e.line) + ")");
+        if (value.isMap()) return fail(value.line, "settings are flat: '" + entry.key + "' holds a map");
+        if (value.isSequence()) {
+            entry.isList = true;
+            for (size_t j = 0; j < value.size(); ++j) {
+                const content::DocNode& item = value.item(j);
+                if (!item.isScalar()) return fail(item.line, "settings are flat: a list holds plain values only");
+                if (item.text.empty()) return fail(item.line, "empty list item");
+                entry.items.push_back(item.text);
             }
-            file.m_entries.push_back(std::move(entry));
+        } else {
+            entry.value = value.text;  // a null value reads as empty
         }
-    } catch (const ContentError& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
+        file.m_entries.push_back(std::move(entry));
     }
     return file;
 }
 
-std::optional<SettingsFile> SettingsFile::load(const std::string& path, std::string* error) {
-    std::string why;
-    const std::optional<std::string> text = readTextFile(path, kMaxSettingsBytes, why);
+Result<SettingsFile> SettingsFile::load(const std::string& path) {
+    const Result<std::string> text = readTextFile(path, kMaxSettingsBytes);
     if (!text) {
+        const std::string& why = text.error();
         const std::string prefix = path + ": ";
         const std::string reason = why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why;
-        if (error) *error = printable(path + ": cannot read the settings file (" + reason + ")");
-        return std::nullopt;
+        return Failure{printable(path + ": cannot read the settings file (" + reason + ")")};
     }
-    std::optional<SettingsFile> file = parse(*text, path, error);
+    Result<SettingsFile> file = parse(*text, path);
     // An empty file (or /dev/null) would leave every setting at nothing without a word.
-    if (file && file->m_entries.empty()) {
-        if (error) *error = printable(path + ":1: holds no settings");
-        return std::nullopt;
-    }
+    if (file && file->m_entries.empty()) return Failure{printable(path + ":1: holds no settings")};
     return file;
 }
 

@@ -2,10 +2,11 @@
 // A flat settings file: a YAML map of `key: value`, values plain, "quoted" or a [list, of, items], read
 // through the scene files' YAML reader (its limits, its exact lines). Nothing nests: a map or a list inside
 // a value is refused.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/result.hpp"
 
 namespace rw {
 
@@ -26,10 +27,10 @@ struct SettingsEntry {
 
 class SettingsFile {
 public:
-    /// Parses `text`; `name` is what error lines call the file. On failure: nullopt and "name:line: why".
-    static std::optional<SettingsFile> parse(std::string_view text, std::string name, std::string* error);
+    /// Parses `text`; `name` is what error lines call the file, failures read "name:line: why".
+    static Result<SettingsFile> parse(std::string_view text, std::string name);
     /// Reads and parses the file at `path`.
-    static std::optional<SettingsFile> load(const std::string& path, std::string* error);
+    static Result<SettingsFile> load(const std::string& path);
 
     const std::string& name() const { return m_name; }
     const std::vector<SettingsEntry>& entries() const { return m_entries; }

@@ -54,6 +54,9 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     for (GameObject* p = newParent; p && !cycle; p = p->parent()) cycle = p == this;
     // A cycle would hang every walk of the tree.
     if (!RW_CHECK(!cycle, "an object cannot be parented under itself or its own child")) return;
+    // A reference names a slot of one world only.
+    if (!RW_CHECK(!newParent || newParent->m_world == m_world, "an object cannot be parented under another world's"))
+        return;
     const Mat4 world = worldMatrix();
     if (GameObject* old = parent()) {
         auto& siblings = old->m_children;

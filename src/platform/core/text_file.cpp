@@ -10,15 +10,9 @@
 
 namespace rw {
 
-std::optional<std::string> readTextFile(const std::string& path, size_t limit, std::string& error) {
-    auto refuse = [&](const std::string& why) -> std::optional<std::string> {
-        error = path + ": " + why;
-        return std::nullopt;
-    };
-    if (path.empty()) {
-        error = "no file named (an empty path)";
-        return std::nullopt;
-    }
+Result<std::string> readTextFile(const std::string& path, size_t limit) {
+    auto refuse = [&](const std::string& why) -> Result<std::string> { return Failure{path + ": " + why}; };
+    if (path.empty()) return Failure{"no file named (an empty path)"};
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return refuse(errno == ENOENT ? "no such file" : std::strerror(errno));
     if (S_ISDIR(info.st_mode)) return refuse("is a folder, not a file");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/check.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 
@@ -12,6 +13,8 @@ World::World(Engine& engine) : m_engine(&engine), m_scheduler(*this) { m_slots.e
 World::~World() { clear(); }
 
 GameObject& World::create(std::string name, GameObject* parent) {
+    // A reference names a slot of one world only: a parent from another would name a stranger here.
+    if (parent && !RW_CHECK(parent->m_world == this, "an object's parent must be in the same world")) parent = nullptr;
     uint32_t slot;
     if (!m_freeSlots.empty()) {
         slot = m_freeSlots.back();
@@ -130,7 +133,8 @@ void World::wake(Component& c) {
 void World::beginBatch() { ++m_batchDepth; }
 
 void World::endBatch() {
-    if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+    if (!RW_CHECK(m_batchDepth > 0, "endBatch without its beginBatch")) return;
+    if (--m_batchDepth > 0) return;
     std::vector<uint64_t> ids;
     ids.swap(m_batch);
     for (uint64_t id : ids)
@@ -242,6 +246,7 @@ void World::dispatchContact(ObjectRef target, ContactKind kind, const Contact& c
 }
 
 void World::destroy(GameObject& object) {
+    if (!RW_CHECK(object.m_world == this, "an object is destroyed by the world that holds it")) return;
     if (object.m_pendingDestroy) return;
     ++m_structureVersion;
     std::vector<GameObject*> subtree;
@@ -254,6 +259,8 @@ void World::destroy(GameObject& object) {
 }
 
 void World::destroy(Component& component) {
+    if (!RW_CHECK(component.gameObject().m_world == this, "a component is destroyed by the world that holds it"))
+        return;
     if (component.m_pendingDestroy) return;
     ++m_structureVersion;
     component.m_pendingDestroy = true;

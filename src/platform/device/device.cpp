@@ -9,6 +9,12 @@ namespace rw {
 Device::Device(DeviceSettings settings)
     : m_settings(std::move(settings)), m_opener(m_settings.urls, m_settings.opener) {}
 
+bool Device::openUrl(const std::string& url) {
+    const Status opened = m_opener.open(url);
+    if (!opened) log::error("open url: {}", opened.error());
+    return opened.ok();
+}
+
 Reachability Device::reachability() const {
     if (m_forcedReachability) return *m_forcedReachability;
     return classifyInterfaces(systemInterfaces());

@@ -23,8 +23,9 @@ public:
 
     explicit Device(DeviceSettings settings = {});
 
-    /// Opens an allowed link in the browser or store app; false (logged) when refused or not started.
-    bool openUrl(const std::string& url) { return m_opener.open(url); }
+    /// Opens an allowed link in the browser or store app. The game's links are fire and forget: this is where
+    /// a refused or failed one is reported, in the log, and the answer is false.
+    bool openUrl(const std::string& url);
 
     /// From the system's interfaces, unless forced (the --network option, tests).
     Reachability reachability() const;

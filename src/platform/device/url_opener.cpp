@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/core/log.hpp"
-
 extern char** environ;
 
 namespace rw {
@@ -25,29 +23,23 @@ UrlOpener::UrlOpener(UrlPolicy policy, std::string program) : m_policy(std::move
 
 UrlOpener::~UrlOpener() { reapFinished(); }  // an opener still running (a browser) is not waited for
 
-bool UrlOpener::open(const std::string& url) {
+Status UrlOpener::open(const std::string& url) {
     reapFinished();
     const Result<std::string> target = m_policy.resolve(url);
-    if (!target) {
-        log::error("open url: refused '{}': {}", printableUrl(url), target.error());
-        return false;
-    }
+    if (!target) return Failure{"refused '" + printableUrl(url) + "': " + target.error()};
 #ifdef __EMSCRIPTEN__
     // In the browser a new tab shows it; the page that opens it cannot be reached from there.
     open_in_new_tab(target->c_str());
     ++m_succeeded;
-    return true;
+    return {};
 #endif
     // The address travels as one argument of its own; no shell ever reads it.
     std::vector<char*> argv{m_program.data(), const_cast<char*>(target->c_str()), nullptr};
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, m_program.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (err != 0) {
-        log::error("open url: cannot start '{}': {}", m_program, std::strerror(err));
-        return false;
-    }
+    if (err != 0) return Failure{"cannot start '" + m_program + "': " + std::strerror(err)};
     m_children.push_back(pid);
-    return true;
+    return {};
 }
 
 void UrlOpener::reapFinished() {

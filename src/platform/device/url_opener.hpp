@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "platform/core/result.hpp"
 #include "platform/device/url_policy.hpp"
 
 namespace rw {
@@ -16,8 +17,8 @@ public:
     UrlOpener(const UrlOpener&) = delete;
     UrlOpener& operator=(const UrlOpener&) = delete;
 
-    /// True when the opener was started; a refused address or a failed start is logged and false.
-    bool open(const std::string& url);
+    /// Starts the opener; fails with "refused 'URL': why" or "cannot start 'PROGRAM': why".
+    Status open(const std::string& url);
     /// Waits for every opener started so far and returns how many of those started since the last wait
     /// exited with status 0.
     int waitForChildren();

@@ -18,27 +18,40 @@ const char* padAxisName(PadAxis axis) {
 }
 
 void InputBindings::set(InputBinding binding) {
-    for (InputBinding& b : m_bindings)
-        if (b.action == binding.action) {
-            b = std::move(binding);
-            return;
-        }
+    Bound bound;
+    for (const std::string& k : binding.keys)
+        if (auto key = keyFromName(k)) bound.keys.push_back(*key);
+    for (const std::string& p : binding.padButtons)
+        if (auto button = padButtonFromName(p)) bound.padButtons.push_back(*button);
+    const size_t i = indexOf(binding.action);
+    if (i < m_bindings.size()) {
+        m_bindings[i] = std::move(binding);
+        m_bound[i] = std::move(bound);
+        return;
+    }
     m_bindings.push_back(std::move(binding));
+    m_bound.push_back(std::move(bound));
+}
+
+size_t InputBindings::indexOf(const std::string& action) const {
+    size_t i = 0;
+    while (i < m_bindings.size() && m_bindings[i].action != action) ++i;
+    return i;
 }
 
 const InputBinding* InputBindings::find(const std::string& action) const {
-    for (const InputBinding& b : m_bindings)
-        if (b.action == action) return &b;
-    return nullptr;
+    const size_t i = indexOf(action);
+    return i < m_bindings.size() ? &m_bindings[i] : nullptr;
 }
 
 float InputBindings::value(const InputState& in, const std::string& action) const {
     float v = std::clamp(in.virtualValue(action), 0.f, 1.f);
-    const InputBinding* b = find(action);
-    if (!b) return v;
-    for (const std::string& k : b->keys)
+    const size_t i = indexOf(action);
+    if (i == m_bindings.size()) return v;
+    const InputBinding* b = &m_bindings[i];
+    for (Key k : m_bound[i].keys)
         if (in.keyDown(k)) return 1;
-    for (const std::string& p : b->padButtons)
+    for (PadButton p : m_bound[i].padButtons)
         if (in.padDown(p)) return 1;
     if (b->axis != PadAxis::Count) {
         const float raw = in.padAxis(b->axis) * b->axisSign;
@@ -50,11 +63,11 @@ float InputBindings::value(const InputState& in, const std::string& action) cons
 
 bool InputBindings::pressed(const InputState& in, const std::string& action) const {
     if (in.virtualPressed(action)) return true;
-    const InputBinding* b = find(action);
-    if (!b) return false;
-    for (const std::string& k : b->keys)
+    const size_t i = indexOf(action);
+    if (i == m_bindings.size()) return false;
+    for (Key k : m_bound[i].keys)
         if (in.keyPressed(k)) return true;
-    for (const std::string& p : b->padButtons)
+    for (PadButton p : m_bound[i].padButtons)
         if (in.padPressed(p)) return true;
     return false;
 }

@@ -18,7 +18,8 @@ struct InputBinding {
 
 class InputBindings {
 public:
-    /// Adds the binding or replaces the one of the same action.
+    /// Adds the binding or replaces the one of the same action. Its key and button names are read here, once;
+    /// a name that is no key or pad button binds nothing.
     void set(InputBinding binding);
     const InputBinding* find(const std::string& action) const;
     const std::vector<InputBinding>& all() const { return m_bindings; }
@@ -35,7 +36,13 @@ public:
     float deadZone = 0.15f;
 
 private:
+    struct Bound {
+        std::vector<Key> keys;
+        std::vector<PadButton> padButtons;
+    };
+    size_t indexOf(const std::string& action) const;
     std::vector<InputBinding> m_bindings;
+    std::vector<Bound> m_bound;  ///< m_bound[i]: the keys and buttons of m_bindings[i]
 };
 
 const char* padAxisName(PadAxis axis);

@@ -6,8 +6,8 @@
 namespace rw {
 
 void InputState::beginFrame() {
-    m_keysPressed.clear();
-    m_keysReleased.clear();
+    m_keysPressed.reset();
+    m_keysReleased.reset();
     m_virtualPressed.clear();
     m_wheel = 0;
     focusLost = false;
@@ -18,21 +18,47 @@ void InputState::beginFrame() {
         p.pressed = p.released = false;
     }
     for (Gamepad& g : m_pads) {
-        g.pressed.clear();
-        g.released.clear();
+        g.pressed.reset();
+        g.released.reset();
     }
 }
 
-void InputState::setKey(const std::string& key, bool down) {
-    if (m_keysSwallowed.count(key)) {
-        if (!down) m_keysSwallowed.erase(key);
+namespace {
+// One key or button going down or up: an edge only where the held state changes; one that was swallowed
+// stays out of sight until it is let go.
+template <class Set>
+void setHeld(Set& down, Set& pressed, Set& released, Set& swallowed, size_t bit, bool isDown) {
+    if (swallowed[bit]) {
+        if (!isDown) swallowed[bit] = false;
         return;
     }
-    if (down) {
-        if (m_keysDown.insert(key).second) m_keysPressed.insert(key);
-    } else if (m_keysDown.erase(key)) {
-        m_keysReleased.insert(key);
-    }
+    if (down[bit] == isDown) return;
+    down[bit] = isDown;
+    (isDown ? pressed : released)[bit] = true;
+}
+}  // namespace
+
+void InputState::setKey(Key key, bool down) {
+    setHeld(m_keysDown, m_keysPressed, m_keysReleased, m_keysSwallowed, size_t(key), down);
+}
+
+void InputState::setKey(std::string_view key, bool down) {
+    if (auto k = keyFromName(key)) setKey(*k, down);
+}
+
+bool InputState::keyDown(std::string_view key) const {
+    auto k = keyFromName(key);
+    return k && keyDown(*k);
+}
+
+bool InputState::keyPressed(std::string_view key) const {
+    auto k = keyFromName(key);
+    return k && keyPressed(*k);
+}
+
+bool InputState::keyReleased(std::string_view key) const {
+    auto k = keyFromName(key);
+    return k && keyReleased(*k);
 }
 
 Pointer& InputState::pointerSlot(int id) {
@@ -91,43 +117,52 @@ void InputState::padDisconnected(int id) {
     std::erase_if(m_pads, [id](const Gamepad& g) { return g.id == id; });
 }
 
-void InputState::setPadButton(int id, const std::string& button, bool down) {
-    Gamepad* g = pad(id);
-    if (!g) return;
-    if (g->swallowed.count(button)) {
-        if (!down) g->swallowed.erase(button);
-        return;
-    }
-    if (down) {
-        if (g->down.insert(button).second) g->pressed.insert(button);
-    } else if (g->down.erase(button)) {
-        g->released.insert(button);
-    }
+void InputState::setPadButton(int id, PadButton button, bool down) {
+    if (Gamepad* g = pad(id)) setHeld(g->down, g->pressed, g->released, g->swallowed, size_t(button), down);
+}
+
+void InputState::setPadButton(int id, std::string_view button, bool down) {
+    if (auto b = padButtonFromName(button)) setPadButton(id, *b, down);
 }
 
 void InputState::setPadAxis(int id, PadAxis axis, float value) {
     if (Gamepad* g = pad(id)) g->axes[size_t(axis)] = std::clamp(value, -1.f, 1.f);
 }
 
-bool InputState::padDown(const std::string& button) const {
+bool InputState::padDown(PadButton button) const {
     for (const Gamepad& g : m_pads)
-        if (g.down.count(button)) return true;
+        if (g.down[size_t(button)]) return true;
     return false;
 }
 
-bool InputState::padPressed(const std::string& button) const {
+bool InputState::padPressed(PadButton button) const {
     for (const Gamepad& g : m_pads)
-        if (g.pressed.count(button)) return true;
+        if (g.pressed[size_t(button)]) return true;
     return false;
 }
+
+bool InputState::padDown(std::string_view button) const {
+    auto b = padButtonFromName(button);
+    return b && padDown(*b);
+}
+
+bool InputState::padPressed(std::string_view button) const {
+    auto b = padButtonFromName(button);
+    return b && padPressed(*b);
+}
+
+namespace {
+template <class Set>
+void swallow(Set& down, Set& pressed, Set& swallowed, size_t bit) {
+    if (down[bit]) swallowed[bit] = true;
+    down[bit] = false;
+    pressed[bit] = false;
+}
+}  // namespace
 
 void InputState::swallowBack() {
-    if (m_keysDown.erase("Escape")) m_keysSwallowed.insert("Escape");
-    m_keysPressed.erase("Escape");
-    for (Gamepad& g : m_pads) {
-        if (g.down.erase("B")) g.swallowed.insert("B");
-        g.pressed.erase("B");
-    }
+    swallow(m_keysDown, m_keysPressed, m_keysSwallowed, size_t(Key::Escape));
+    for (Gamepad& g : m_pads) swallow(g.down, g.pressed, g.swallowed, size_t(PadButton::B));
 }
 
 float InputState::padAxis(PadAxis axis) const {

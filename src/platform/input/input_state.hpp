@@ -8,11 +8,13 @@
 // (-1..1, y down), LeftTrigger, RightTrigger (0..1).
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/input/input_names.hpp"
 
 namespace rw {
 
@@ -30,8 +32,8 @@ struct Gamepad {
     int id = 0;  ///< the device's instance id
     std::string name;
     std::array<float, size_t(PadAxis::Count)> axes{};
-    std::unordered_set<std::string> down, pressed, released;
-    std::unordered_set<std::string> swallowed;  ///< held, but taken by something above the game
+    PadButtonSet down, pressed, released;
+    PadButtonSet swallowed;  ///< held, but taken by something above the game
 };
 
 class InputState {
@@ -39,11 +41,15 @@ public:
     /// Clears this frame's edges and deltas; what is held stays held.
     void beginFrame();
 
-    // Keyboard
-    void setKey(const std::string& key, bool down);
-    bool keyDown(const std::string& key) const { return m_keysDown.count(key) != 0; }
-    bool keyPressed(const std::string& key) const { return m_keysPressed.count(key) != 0; }
-    bool keyReleased(const std::string& key) const { return m_keysReleased.count(key) != 0; }
+    // Keyboard. By name too, for scripts and tests: a name that is no key is never held.
+    void setKey(Key key, bool down);
+    bool keyDown(Key key) const { return m_keysDown[size_t(key)]; }
+    bool keyPressed(Key key) const { return m_keysPressed[size_t(key)]; }
+    bool keyReleased(Key key) const { return m_keysReleased[size_t(key)]; }
+    void setKey(std::string_view key, bool down);
+    bool keyDown(std::string_view key) const;
+    bool keyPressed(std::string_view key) const;
+    bool keyReleased(std::string_view key) const;
 
     // Pointers (mouse and touch)
     void pointerDown(int id, Vec2 position);
@@ -57,12 +63,15 @@ public:
     // Gamepads
     void padConnected(int id, std::string name);
     void padDisconnected(int id);
-    void setPadButton(int id, const std::string& button, bool down);
+    void setPadButton(int id, PadButton button, bool down);
+    void setPadButton(int id, std::string_view button, bool down);
     void setPadAxis(int id, PadAxis axis, float value);
     const std::vector<Gamepad>& pads() const { return m_pads; }
-    /// Any connected pad holds / pressed / released the button this frame.
-    bool padDown(const std::string& button) const;
-    bool padPressed(const std::string& button) const;
+    /// Any connected pad holds / pressed the button this frame.
+    bool padDown(PadButton button) const;
+    bool padPressed(PadButton button) const;
+    bool padDown(std::string_view button) const;
+    bool padPressed(std::string_view button) const;
     /// The axis of the pad that pushes it furthest.
     float padAxis(PadAxis axis) const;
 
@@ -74,7 +83,7 @@ public:
     bool virtualPressed(const std::string& action) const { return m_virtualPressed.count(action) != 0; }
 
     /// The back key: Escape on the keyboard, B on a pad.
-    bool backPressed() const { return keyPressed("Escape") || padPressed("B"); }
+    bool backPressed() const { return keyPressed(Key::Escape) || padPressed(PadButton::B); }
     /// Something above the game (an ad's close) used this back press: until the key or button is let go,
     /// nothing downstream sees it pressed or held, and its release makes no edge.
     void swallowBack();
@@ -89,7 +98,7 @@ public:
 private:
     Gamepad* pad(int id);
     Pointer& pointerSlot(int id);
-    std::unordered_set<std::string> m_keysDown, m_keysPressed, m_keysReleased, m_keysSwallowed;
+    KeySet m_keysDown, m_keysPressed, m_keysReleased, m_keysSwallowed;
     std::vector<Pointer> m_pointers;
     std::vector<Gamepad> m_pads;
     std::unordered_map<std::string, float> m_virtual;

@@ -2,56 +2,57 @@
 
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <unordered_map>
 
 namespace rw {
 
 namespace {
-std::string keyName(SDL_Scancode sc) {
+std::optional<Key> keyOf(SDL_Scancode sc) {
     // physical key positions, so WASD driving works on every layout
-    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return std::string(1, char('A' + (sc - SDL_SCANCODE_A)));
-    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return std::string(1, char('1' + (sc - SDL_SCANCODE_1)));
-    if (sc == SDL_SCANCODE_0) return "0";
-    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return "F" + std::to_string(1 + (sc - SDL_SCANCODE_F1));
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return Key(size_t(Key::A) + (sc - SDL_SCANCODE_A));
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return Key(size_t(Key::Digit1) + (sc - SDL_SCANCODE_1));
+    if (sc == SDL_SCANCODE_0) return Key::Digit0;
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return Key(size_t(Key::F1) + (sc - SDL_SCANCODE_F1));
     switch (sc) {
-        case SDL_SCANCODE_SPACE: return "Space";
-        case SDL_SCANCODE_RETURN: return "Return";
-        case SDL_SCANCODE_ESCAPE: return "Escape";
-        case SDL_SCANCODE_AC_BACK: return "Escape";  // the phone's back key
-        case SDL_SCANCODE_TAB: return "Tab";
-        case SDL_SCANCODE_BACKSPACE: return "Backspace";
-        case SDL_SCANCODE_UP: return "Up";
-        case SDL_SCANCODE_DOWN: return "Down";
-        case SDL_SCANCODE_LEFT: return "Left";
-        case SDL_SCANCODE_RIGHT: return "Right";
-        case SDL_SCANCODE_LSHIFT: return "LeftShift";
-        case SDL_SCANCODE_RSHIFT: return "RightShift";
-        case SDL_SCANCODE_LCTRL: return "LeftCtrl";
-        case SDL_SCANCODE_RCTRL: return "RightCtrl";
-        case SDL_SCANCODE_LALT: return "LeftAlt";
-        case SDL_SCANCODE_RALT: return "RightAlt";
-        default: return {};
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_RETURN: return Key::Return;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;  // the phone's back key
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+        case SDL_SCANCODE_LALT: return Key::LeftAlt;
+        case SDL_SCANCODE_RALT: return Key::RightAlt;
+        default: return std::nullopt;
     }
 }
 
-const char* buttonName(Uint8 b) {
+std::optional<PadButton> buttonOf(Uint8 b) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: return "A";
-        case SDL_CONTROLLER_BUTTON_B: return "B";
-        case SDL_CONTROLLER_BUTTON_X: return "X";
-        case SDL_CONTROLLER_BUTTON_Y: return "Y";
-        case SDL_CONTROLLER_BUTTON_BACK: return "Back";
-        case SDL_CONTROLLER_BUTTON_GUIDE: return "Guide";
-        case SDL_CONTROLLER_BUTTON_START: return "Start";
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "LeftStick";
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "RightStick";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LeftShoulder";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RightShoulder";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "DPadUp";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "DPadDown";
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "DPadLeft";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "DPadRight";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE: return PadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
+        default: return std::nullopt;
     }
 }
 
@@ -112,8 +113,7 @@ void SdlInputPump::poll(InputState& state, Vec2 scale) {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat) break;
-                if (std::string name = keyName(e.key.keysym.scancode); !name.empty())
-                    state.setKey(name, e.type == SDL_KEYDOWN);
+                if (auto key = keyOf(e.key.keysym.scancode)) state.setKey(*key, e.type == SDL_KEYDOWN);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -166,8 +166,8 @@ void SdlInputPump::poll(InputState& state, Vec2 scale) {
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
-                if (const char* name = buttonName(e.cbutton.button))
-                    state.setPadButton(int(e.cbutton.which), name, e.type == SDL_CONTROLLERBUTTONDOWN);
+                if (auto button = buttonOf(e.cbutton.button))
+                    state.setPadButton(int(e.cbutton.which), *button, e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             case SDL_CONTROLLERAXISMOTION: {
                 PadAxis axis;

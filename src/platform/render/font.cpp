@@ -41,21 +41,16 @@ struct Font::Impl {
 
 Font::~Font() = default;
 
-std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
+Result<std::unique_ptr<Font>> Font::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open the font file";
-        return nullptr;
-    }
+    if (!in) return Failure{path + ": cannot open the font file"};
     std::unique_ptr<Font> f(new Font());
     f->m_impl = std::make_unique<Impl>();
     f->m_impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     auto& d = f->m_impl->data;
     const int offset = plausibleFont(d) ? stbtt_GetFontOffsetForIndex(d.data(), 0) : -1;
-    if (offset < 0 || !stbtt_InitFont(&f->m_impl->info, d.data(), offset)) {
-        error = path + ": not a TrueType font";
-        return nullptr;
-    }
+    if (offset < 0 || !stbtt_InitFont(&f->m_impl->info, d.data(), offset))
+        return Failure{path + ": not a TrueType font"};
     f->m_path = path;
     f->m_scale = stbtt_ScaleForPixelHeight(&f->m_impl->info, kBasePixels);
     int ascent = 0, descent = 0, gap = 0;
@@ -156,7 +151,7 @@ float measureText(Font& font, const std::string& utf8, float px) {
     return size.x;
 }
 
-Font* defaultFont(bool bold, std::string* error) {
+Result<Font*> defaultFont(bool bold) {
     struct Slot {
         std::unique_ptr<Font> font;
         std::string error;
@@ -167,9 +162,14 @@ Font* defaultFont(bool bold, std::string* error) {
     if (!s.tried) {
         s.tried = true;
         const char* dir = "/usr/share/fonts/truetype/dejavu/";
-        s.font = Font::load(std::string(dir) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), s.error);
+        Result<std::unique_ptr<Font>> loaded =
+            Font::load(std::string(dir) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"));
+        if (loaded)
+            s.font = std::move(*loaded);
+        else
+            s.error = loaded.error();
     }
-    if (!s.font && error) *error = s.error;
+    if (!s.font) return Failure{s.error};
     return s.font.get();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/result.hpp"
 #include "platform/draw2d/draw_list_2d.hpp"
 
 namespace rw {
@@ -28,8 +29,8 @@ public:
         float advance = 0;
     };
 
-    /// Reads the font file; null with a one-line reason naming the file when it cannot.
-    static std::unique_ptr<Font> load(const std::string& path, std::string& error);
+    /// Reads the font file; fails with a one-line reason naming the file when it cannot.
+    static Result<std::unique_ptr<Font>> load(const std::string& path);
     ~Font();
 
     /// The glyph for a code point, rendered into the atlas on first use; the font's missing-glyph box for
@@ -69,7 +70,7 @@ std::vector<GlyphQuad> layoutText(Font& font, const std::string& utf8, float pix
 /// Width in pixels of the widest line.
 float measureText(Font& font, const std::string& utf8, float pixelSize);
 
-/// The system DejaVu fonts, loaded once; null with the reason when the file is missing.
-Font* defaultFont(bool bold, std::string* error = nullptr);
+/// The system DejaVu fonts, loaded once; fails with the reason when the file is missing.
+Result<Font*> defaultFont(bool bold);
 
 }  // namespace rw

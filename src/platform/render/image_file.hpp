@@ -4,11 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.hpp"
+
 namespace rw {
 
-/// Writes width x height RGBA pixels, top row first; false with a reason naming the path on failure.
-bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba, std::string& error);
-/// Reads a PNG as RGBA; false with a reason naming the path on failure.
-bool readPng(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba, std::string& error);
+/// width x height RGBA pixels, top row first.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+/// Writes width x height RGBA pixels, top row first; the reason names the path on failure.
+Status writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+/// Reads a PNG as RGBA; the reason names the path on failure.
+Result<RgbaImage> readPng(const std::string& path);
 
 }  // namespace rw

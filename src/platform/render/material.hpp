@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/render/texture_name.hpp"
 
 namespace rw {
 
 struct Material {
     std::string name;
     Color color;
-    std::string texture;           ///< procedural texture name; empty for none
+    TextureName texture;           ///< procedural texture name; empty for none
     Vec2 textureScale{1, 1};       ///< uv multiplier (tiles per uv unit)
     Vec2 textureOffset{0, 0};      ///< the main texture's offset; scrolling surfaces animate it
     float gloss = 0.15f;           ///< specular strength, 0 for matte

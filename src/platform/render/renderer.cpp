@@ -323,11 +323,12 @@ struct Renderer::Impl {
 Renderer::Renderer() : m_impl(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::create(std::string& error) {
+Result<std::unique_ptr<Renderer>> Renderer::create() {
     std::unique_ptr<Renderer> r(new Renderer());
     Impl& m = *r->m_impl;
-    m.overlay = gl::OverlayPass::create(error);
-    if (!m.overlay) return nullptr;
+    Result<std::unique_ptr<gl::OverlayPass>> overlay = gl::OverlayPass::create();
+    if (!overlay) return Failure{overlay.error()};
+    m.overlay = std::move(*overlay);
     glGenBuffers(1, &m.instanceBuffer);
     glGenBuffers(1, &m.shadowInstanceBuffer);
     glGenVertexArrays(1, &m.skyVao);
@@ -343,10 +344,8 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
     glBindVertexArray(0);
-    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
-        error = "renderer: GL error " + std::to_string(e) + " while setting up";
-        return nullptr;
-    }
+    if (GLenum e = glGetError(); e != GL_NO_ERROR)
+        return Failure{"renderer: GL error " + std::to_string(e) + " while setting up"};
     return r;
 }
 
@@ -432,8 +431,8 @@ std::vector<uint8_t> Renderer::readPixels(int width, int height) const {
 
 void installTextMeasure(Overlay2D& overlay) {
     overlay.measureText = [](const std::string& s, float px) {
-        Font* f = defaultFont(false);
-        return f ? measureText(*f, s, px) : float(s.size()) * px * 0.55f;
+        const Result<Font*> f = defaultFont(false);
+        return f ? measureText(**f, s, px) : float(s.size()) * px * 0.55f;
     };
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.hpp"
 #include "platform/core/world.hpp"
 #include "platform/draw2d/draw_list_2d.hpp"
 
@@ -29,9 +30,9 @@ struct RenderLiveObjects {
 
 class Renderer {
 public:
-    /// Loads the fonts and builds the 2D programs; null with a one-line reason when either fails. The scene's
+    /// Loads the fonts and builds the 2D programs; fails with a one-line reason when either fails. The scene's
     /// programs are compiled the first time a frame draws with them.
-    static std::unique_ptr<Renderer> create(std::string& error);
+    static Result<std::unique_ptr<Renderer>> create();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

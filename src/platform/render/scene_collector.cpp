@@ -13,7 +13,7 @@ namespace rw {
 namespace {
 struct Item {
     const Mesh* mesh;
-    uint32_t meshOrdinal;  ///< which of the frame's meshes, in the order first met: meshes may share a name
+    uint32_t meshOrdinal;  ///< which of the frame's meshes, in the order first met
     MeshPtr keep;
     uint32_t subMesh;
     const Material* material;
@@ -22,10 +22,11 @@ struct Item {
     InstanceData data;
 };
 
-// Items that can share one instanced draw compare equal; names keep the order the same from run to run, and
-// the ordinal keeps two meshes of one name apart (one would otherwise be drawn with the other's geometry).
+// Items that can share one instanced draw compare equal. Only ids are compared: the ordinal keeps the order the
+// same from run to run and two meshes of one name apart (one would otherwise be drawn with the other's
+// geometry), and the texture compares by its library id.
 auto batchKey(const Item& i) {
-    return std::tie(i.mesh->name, i.meshOrdinal, i.subMesh, i.material->texture, i.material->unlit, i.material->gloss,
+    return std::tie(i.meshOrdinal, i.subMesh, i.material->texture, i.material->unlit, i.material->gloss,
                     i.castShadows);
 }
 }  // namespace
@@ -43,7 +44,12 @@ void collectScene(const World& world, SceneFrame& out) {
     out.environment = Environment{};
     bool haveLight = false, haveEnv = false;
     std::vector<Item> items;
-    std::vector<std::pair<MeshPtr, Mat4>> casters;
+    struct Caster {
+        uint32_t meshOrdinal;
+        MeshPtr mesh;
+        Mat4 model;
+    };
+    std::vector<Caster> casters;
     std::unordered_map<const Mesh*, uint32_t> ordinals;
 
     world.forEachObject([&](const GameObject& o) {
@@ -56,8 +62,8 @@ void collectScene(const World& world, SceneFrame& out) {
                 MeshPtr mesh = r.resolvedMesh();
                 if (!mesh) continue;
                 const Mat4 model = o.worldMatrix();
-                if (r.castShadows) casters.emplace_back(mesh, model);
                 const uint32_t ordinal = ordinals.emplace(mesh.get(), uint32_t(ordinals.size())).first->second;
+                if (r.castShadows) casters.push_back({ordinal, mesh, model});
                 for (uint32_t s = 0; s < mesh->subMeshes.size(); ++s) {
                     if (mesh->subMeshes[s].indexCount == 0) continue;
                     const Material& m = r.materialForSlot(s);
@@ -119,12 +125,12 @@ void collectScene(const World& world, SceneFrame& out) {
         ++out.batches.back().instanceCount;
     }
     std::stable_sort(casters.begin(), casters.end(),
-                     [](const auto& a, const auto& b) { return a.first->name < b.first->name; });
+                     [](const Caster& a, const Caster& b) { return a.meshOrdinal < b.meshOrdinal; });
     for (size_t i = 0; i < casters.size(); ++i) {
-        if (i == 0 || casters[i - 1].first != casters[i].first)
-            out.shadowBatches.push_back({casters[i].first, uint32_t(out.shadowInstances.size()), 0});
+        if (i == 0 || casters[i - 1].meshOrdinal != casters[i].meshOrdinal)
+            out.shadowBatches.push_back({casters[i].mesh, uint32_t(out.shadowInstances.size()), 0});
         InstanceData d;
-        d.model = casters[i].second;
+        d.model = casters[i].model;
         out.shadowInstances.push_back(d);
         ++out.shadowBatches.back().instanceCount;
     }

@@ -9,6 +9,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/directional_light.hpp"
 #include "platform/render/mesh.hpp"
+#include "platform/render/texture_name.hpp"
 
 namespace rw {
 
@@ -24,7 +25,7 @@ struct InstanceData {
 struct DrawBatch {
     MeshPtr mesh;
     uint32_t subMesh = 0;
-    std::string texture;  ///< empty: plain white
+    TextureName texture;  ///< empty: plain white
     float gloss = 0;
     bool unlit = false;
     bool castShadows = true;

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <string_view>
+
+#include "platform/render/texture_name.hpp"
 
 namespace rw {
 
@@ -133,6 +137,21 @@ const std::map<std::string, std::unique_ptr<Image2D>>& library() {
 }
 
 }  // namespace
+
+namespace {
+// The library's names in order: a texture's id is its place here, counted from 1.
+constexpr std::string_view kTextureNames[] = {"asphalt", "checker", "concrete", "dirt",  "grass",
+                                              "hazard",  "particle", "road",   "track", "white"};
+}  // namespace
+
+uint32_t textureId(std::string_view name) {
+    if (name.empty()) return TextureName::kNone;
+    const auto* end = std::end(kTextureNames);
+    const auto* it = std::lower_bound(std::begin(kTextureNames), end, name);
+    return it != end && *it == name ? uint32_t(it - std::begin(kTextureNames)) + 1 : TextureName::kUnknown;
+}
+
+TextureName::TextureName(std::string name) : m_name(std::move(name)), m_id(textureId(m_name)) {}
 
 const Image2D* findTexture(const std::string& name) {
     auto it = library().find(name);

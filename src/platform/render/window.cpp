@@ -11,7 +11,7 @@ namespace {
 SDL_Window* win(void* p) { return static_cast<SDL_Window*>(p); }
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
+Result<std::unique_ptr<Window>> Window::open(const WindowOptions& o) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     const bool askedOffscreen = asked && std::strstr(asked, "offscreen");
     // The desktop pairs the window with the program's entry and icon by its class; SDL reads these variables
@@ -20,18 +20,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
         setenv("SDL_VIDEO_X11_WMCLASS", o.appId.c_str(), 0);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", o.appId.c_str(), 0);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open a display (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Failure{std::string("cannot open a display (") + SDL_GetError() + ")"};
     std::unique_ptr<Window> w(new Window());
     const char* driver = SDL_GetCurrentVideoDriver();
     w->m_offscreen = driver && std::strcmp(driver, "offscreen") == 0;
     // SDL falls back to drawing offscreen when no display answers; an invisible game is no use unless asked for
     if (w->m_offscreen && !askedOffscreen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        error = "cannot open a display (no display server answered)";
-        return nullptr;
+        return Failure{"cannot open a display (no display server answered)"};
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -47,17 +44,17 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     w->m_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(o.width, 1),
                                    std::max(o.height, 1), flags);
     if (!w->m_window) {
-        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        Failure failure{std::string("cannot open a window (") + SDL_GetError() + ")"};
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return failure;
     }
     w->m_context = SDL_GL_CreateContext(win(w->m_window));
     if (!w->m_context) {
-        error = std::string("cannot create an OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+        Failure failure{std::string("cannot create an OpenGL ES 3.0 context (") + SDL_GetError() + ")"};
         SDL_DestroyWindow(win(w->m_window));
         w->m_window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return failure;
     }
     // adaptive sync first, then plain vsync; the caller paces frames itself when neither is there
     w->m_vsync = o.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/result.hpp"
 
 namespace rw {
 
@@ -28,9 +29,9 @@ struct WindowState {
 
 class Window {
 public:
-    /// Opens the window and makes its context current; null with a one-line reason when there is no display
+    /// Opens the window and makes its context current; fails with a one-line reason when there is no display
     /// or no OpenGL ES 3.0.
-    static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    static Result<std::unique_ptr<Window>> open(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -3,11 +3,11 @@
 // anti-aliased edges at whatever size the screen needs. Every sprite, icon and panel of the game is one.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/result.hpp"
 #include "platform/draw2d/draw_list_2d.hpp"
 
 namespace rw {
@@ -58,9 +58,9 @@ public:
     static int pixels(float points, float scale);
     /// Folds everything that decides the picture's pixels into `hash` (FNV-1a), for caches of rasterised art.
     void addToHash(uint64_t& hash) const;
-    /// The same picture as a standalone SVG document `pixels` wide (desktop icons). Nullopt when it holds a
-    /// cut-out or an outlined ring or stroke, which SVG would paint differently.
-    std::optional<std::string> svg(int pixels) const;
+    /// The same picture as a standalone SVG document `pixels` wide (desktop icons). Fails when it holds a
+    /// cut-out or an outlined stroke, which SVG would paint differently.
+    Result<std::string> svg(int pixels) const;
 
 private:
     enum class Kind { Rect, Circle, Ring, Stroke, Polygon, Group };

@@ -109,10 +109,11 @@ struct VectorPicture::SvgWriter {
     }
 };
 
-std::optional<std::string> VectorPicture::svg(int pixels) const {
+Result<std::string> VectorPicture::svg(int pixels) const {
     SvgWriter w;
     w.write(m_shapes, "  ");
-    if (!w.faithful) return std::nullopt;
+    if (!w.faithful)
+        return Failure{"the picture holds a cut-out or an outlined stroke, which SVG would paint differently"};
     const float height = float(pixels) * m_size.y / std::max(m_size.x, 1e-3f);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       std::to_string(pixels) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(m_size.x) +

@@ -7,9 +7,8 @@
 namespace {
 
 TEST(AdUnitSettings, TheShippedFileHoldsTheGamesUnitsAndAddresses) {
-    std::string error;
-    auto s = AdUnitSettings::load(RW_TEST_CONTENT_DIR "/settings/ads.yaml", &error);
-    ASSERT_TRUE(s) << error;
+    auto s = AdUnitSettings::load(RW_TEST_CONTENT_DIR "/settings/ads.yaml");
+    ASSERT_TRUE(s) << s.error();
     EXPECT_EQ(s->BannerID, "ca-app-pub-3940256099942544/6300978111");
     EXPECT_EQ(s->CustomBannerID, "ca-app-pub-3940256099942544/6300978111");
     EXPECT_EQ(s->RewardedVideoId, "ca-app-pub-3940256099942544/5224354917");
@@ -34,11 +33,12 @@ TEST(AdUnitSettings, BadEntriesNameTheLine) {
         {"NativeId: [a]\n", "ads.yaml:1: 'NativeId' wants a single text value"},
     };
     for (const Case& c : cases) {
-        std::string parseError;
-        auto file = rw::SettingsFile::parse(c.text, "ads.yaml", &parseError);
-        ASSERT_TRUE(file) << parseError;
+        auto file = rw::SettingsFile::parse(c.text, "ads.yaml");
+        ASSERT_TRUE(file) << file.error();
         AdUnitSettings s;
-        EXPECT_EQ(AdUnitSettings::apply(*file, s).value_or(""), c.error);
+        const rw::Status applied = AdUnitSettings::apply(*file, s);
+        EXPECT_FALSE(applied);
+        EXPECT_EQ(applied.error(), c.error);
     }
 }
 
@@ -58,9 +58,8 @@ TEST(AdsSetup, TheShippedSettingsServeBannersWhenFillingAndNothingOffline) {
         size_t banners;
     };
     for (const Case& c : {Case{std::nullopt, 2}, Case{rw::AdsMode::Offline, 0}}) {
-        std::string error;
-        auto setup = AdsSetup::load(RW_TEST_CONTENT_DIR, c.mode, &error);
-        ASSERT_TRUE(setup) << error;
+        auto setup = AdsSetup::load(RW_TEST_CONTENT_DIR, c.mode);
+        ASSERT_TRUE(setup) << setup.error();
         rw::Engine engine;
         setup->install(engine);
         const rw::TypeInfo* type = engine.types().find("MobAdsNetwork");
@@ -73,9 +72,9 @@ TEST(AdsSetup, TheShippedSettingsServeBannersWhenFillingAndNothingOffline) {
 }
 
 TEST(AdsSetup, AFaultySettingsFileIsOneLine) {
-    std::string error;
-    EXPECT_FALSE(AdsSetup::load("/nonexistent", std::nullopt, &error));
-    EXPECT_EQ(error, "/nonexistent/settings/sandbox_ads.yaml: cannot read the settings file (no such file)");
+    const auto setup = AdsSetup::load("/nonexistent", std::nullopt);
+    EXPECT_FALSE(setup);
+    EXPECT_EQ(setup.error(), "/nonexistent/settings/sandbox_ads.yaml: cannot read the settings file (no such file)");
 }
 
 }  // namespace

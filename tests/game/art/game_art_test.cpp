@@ -9,6 +9,7 @@
 #include "game/art/game_art.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/sprites/sprite_library.hpp"
+#include "support/game_art.hpp"
 
 namespace {
 
@@ -21,6 +22,24 @@ TEST(GameArt, AddsTheLevelPicturesAndCardsBesideTheToolkitsPieces) {
     for (int i = 1; i <= 8; ++i) wanted.push_back("mission/" + std::to_string(i));
     for (int i = 1; i <= 4; ++i) wanted.push_back("menu/card_" + std::to_string(i));
     for (int i = 3; i <= 4; ++i) wanted.push_back("menu/card_drill_" + std::to_string(i));
+    for (const auto& path : wanted) EXPECT_TRUE(lib.find(path)) << lib.whyMissing(path);
+}
+
+// Every picture the game names, the toolkit's pieces and its own alike, is in the library it fills.
+TEST(GameArt, HasEverySpriteTheGameNames) {
+    rw::Engine engine;
+    rw::test::useGameArt(engine);
+    const rw::SpriteLibrary& lib = rw::spriteLibraryOf(engine);
+    std::vector<std::string> wanted = {
+        "hud/drill", "hud/cutter", "hud/tipper", "hud/lower", "hud/raise", "hud/swing", "hud/pause", "hud/camera",
+        "hud/watch_video", "hud/accelerator", "hud/brake", "hud/steer_left", "hud/steer_right", "hud/wheel",
+        "hud/timer", "mission/panel", "mission/ok", "dialogs/panel", "dialogs/resume", "dialogs/replay",
+        "dialogs/menu", "dialogs/next", "dialogs/star", "dialogs/star_empty", "menu/play", "menu/lock",
+        "ui/panel", "ui/button", "ui/toggle_on", "ui/toggle_off", "ui/slider_track", "ui/slider_fill",
+        "ui/slider_handle", "ui/star", "ui/star_empty", "ui/icon_shield", "markers/pin", "joystick/base",
+        "joystick/knob"};
+    for (int i = 1; i <= 8; ++i) wanted.push_back("menu/level_" + std::to_string(i));
+    for (int d = 0; d < 16; ++d) wanted.push_back("markers/pointer_" + std::to_string(d));
     for (const auto& path : wanted) EXPECT_TRUE(lib.find(path)) << lib.whyMissing(path);
 }
 

@@ -17,7 +17,7 @@ void useGameScenes(Game& g, bool spriteMenus = false) {
     auto list = g.engine.scenes().buildList();
     if (!g.engine.scenes().entry(2)) list.push_back({2, "Gameplay", contentRoot() + "/scenes/Gameplay.yaml"});
     if (spriteMenus) {
-        ASSERT_FALSE(MenuScenes::useSpriteMenus(list));
+        ASSERT_TRUE(MenuScenes::useSpriteMenus(list));
     }
     g.engine.scenes().setBuildList(list);
 }

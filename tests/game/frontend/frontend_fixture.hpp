@@ -98,9 +98,8 @@ public:
         engine.provide(&store);
         engine.provide(&device);
         engine.provide(&input);
-        std::string error;
-        auto loaded = LinkSettings::load(LinkSettings::pathIn(contentRoot()), &error);
-        if (!loaded) throw std::runtime_error(error);
+        auto loaded = LinkSettings::load(LinkSettings::pathIn(contentRoot()));
+        if (!loaded) throw std::runtime_error(loaded.error());
         links = *loaded;
         engine.provide(&links);
         addSystemsAndTypes(engine, o.screen);

@@ -14,10 +14,9 @@ privacyPolicy: "https://dev.example/privacy-policy.html"
 storeIdentifier: org.example.game
 )";
 
-std::optional<std::string> errorOf(const std::string& text) {
-    std::string error;
-    auto file = rw::SettingsFile::parse(text, "links.yaml", &error);
-    if (!file) return error;
+rw::Status errorOf(const std::string& text) {
+    auto file = rw::SettingsFile::parse(text, "links.yaml");
+    if (!file) return rw::Failure{file.error()};
     LinkSettings settings;
     return LinkSettings::apply(*file, settings);
 }
@@ -30,9 +29,8 @@ std::string replaced(const std::string& key, const std::string& value) {
 }
 
 TEST(LinkSettings, ShippedFileLoadsWhole) {
-    std::string error;
-    auto links = LinkSettings::load(LinkSettings::pathIn(contentRoot()), &error);
-    ASSERT_TRUE(links) << error;
+    auto links = LinkSettings::load(LinkSettings::pathIn(contentRoot()));
+    ASSERT_TRUE(links) << links.error();
     EXPECT_EQ(links->privacyPolicy.substr(links->privacyPolicy.size() - 19), "privacy-policy.html");
     EXPECT_EQ(links->developerPage.find("/store/apps/developer?id="),
               std::string("https://store.roadwright.example").size());
@@ -69,20 +67,20 @@ TEST(LinkSettings, AddressesOfAForbiddenSchemeAreRefusedWithTheirLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto error = errorOf(c.text);
+        const rw::Status applied = errorOf(c.text);
         if (c.error.empty())
-            EXPECT_FALSE(error) << *error;
+            EXPECT_TRUE(applied) << applied.error();
         else
-            EXPECT_EQ(error.value_or(""), c.error);
+            EXPECT_EQ(applied.error(), c.error);
     }
 }
 
 TEST(LinkSettings, AFileWithoutEveryAddressIsRefused) {
     rw::test::TempDir temp;
     const std::string path = temp.write("links.yaml", "storeAddress: \"https://store.example\"\n");
-    std::string error;
-    EXPECT_FALSE(LinkSettings::load(path, &error));
-    EXPECT_EQ(error, path + ": the setting 'developerPage' is missing");
+    const auto links = LinkSettings::load(path);
+    EXPECT_FALSE(links);
+    EXPECT_EQ(links.error(), path + ": the setting 'developerPage' is missing");
 }
 
 TEST(LinkSettings, DetailsPagesEncodeTheIdentifier) {
@@ -98,7 +96,7 @@ TEST(MenuScenes, SpriteMenusTakeIndexesZeroAndOne) {
     auto read = rw::readBuildList(rw::buildListPath(contentRoot()));
     ASSERT_TRUE(read) << read.error();
     std::vector<rw::SceneEntry>& list = *read;
-    ASSERT_FALSE(MenuScenes::useSpriteMenus(list));
+    ASSERT_TRUE(MenuScenes::useSpriteMenus(list));
     auto fileOf = [&](int index) {
         for (const auto& e : list)
             if (e.index == index) return std::filesystem::path(e.path).filename().string() + " as " + e.name;
@@ -108,7 +106,7 @@ TEST(MenuScenes, SpriteMenusTakeIndexesZeroAndOne) {
     EXPECT_EQ(fileOf(1), "LevelSelectionSprite.yaml as LevelSelection");
 
     std::vector<rw::SceneEntry> lacking{{0, "MainMenu", "a.yaml"}, {1, "LevelSelection", "b.yaml"}};
-    EXPECT_EQ(MenuScenes::useSpriteMenus(lacking).value_or(""),
+    EXPECT_EQ(MenuScenes::useSpriteMenus(lacking).error(),
               "--menu sprite: the build list has no scene 'MainMenuSprite'");
     EXPECT_EQ(lacking[0].path, "a.yaml") << "nothing changes on a refusal";
 }

@@ -8,9 +8,8 @@ TEST(ContentScenes, EveryScenePassesTheContentCheck) {
     rw::KeyValueStore store;
     rw::Device device(Game::deviceSettings());
     rw::InputState input;
-    std::string error;
-    auto links = LinkSettings::load(LinkSettings::pathIn(contentRoot()), &error);
-    ASSERT_TRUE(links) << error;
+    auto links = LinkSettings::load(LinkSettings::pathIn(contentRoot()));
+    ASSERT_TRUE(links) << links.error();
     rw::Engine types;
     registerAllTypes(types);
     registerAdsComponents(types.types());

@@ -27,16 +27,14 @@ std::string play(Game& g, const app::InputScript& script, double limit = 120) {
 }
 
 app::InputScript script(const std::string& file) {
-    std::string error;
-    auto s = app::InputScript::load(contentRoot() + "/walkthroughs/" + file, error);
-    if (!s) throw std::runtime_error(error);
+    auto s = app::InputScript::load(contentRoot() + "/walkthroughs/" + file);
+    if (!s) throw std::runtime_error(s.error());
     return *s;
 }
 
 app::InputScript steps(const std::string& text) {
-    std::string error;
-    auto s = app::InputScript::parse(text, "steps", error);
-    if (!s) throw std::runtime_error(error);
+    auto s = app::InputScript::parse(text, "steps");
+    if (!s) throw std::runtime_error(s.error());
     return *s;
 }
 

@@ -40,9 +40,8 @@ struct Player {
 };
 
 InputScript parse(const std::string& text) {
-    std::string error;
-    auto script = InputScript::parse(text, "test.yaml", error);
-    if (!script) throw std::runtime_error(error);
+    auto script = InputScript::parse(text, "test.yaml");
+    if (!script) throw std::runtime_error(script.error());
     return *script;
 }
 
@@ -247,21 +246,22 @@ TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {
         {"- click: {name: A, optional: yes}\n", "f.yaml:1: click optional: expected true or false, found 'yes'"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(InputScript::parse(c.text, "f.yaml", error)) << c.text;
-        EXPECT_EQ(error, c.error) << c.text;
+        const auto script = InputScript::parse(c.text, "f.yaml");
+        EXPECT_FALSE(script) << c.text;
+        EXPECT_EQ(script.error(), c.error) << c.text;
     }
-    std::string error;
-    auto ok = InputScript::parse("# a comment\n\n- click: \"Model_Trucks_Flatbed 3 (1)\"  # quoted\n"
-                                 "- expect: {GameManager.i: 1, \"Dialog.A\": open}\n",
-                                 "f.yaml", error);
-    ASSERT_TRUE(ok) << error;
+    auto ok = InputScript::parse(
+        "# a comment\n\n- click: \"Model_Trucks_Flatbed 3 (1)\"  # quoted\n"
+        "- expect: {GameManager.i: 1, \"Dialog.A\": open}\n",
+        "f.yaml");
+    ASSERT_TRUE(ok) << ok.error();
     ASSERT_EQ(ok->steps().size(), 2u);
     EXPECT_EQ(ok->steps()[0].name, "Model_Trucks_Flatbed 3 (1)");
     EXPECT_EQ(ok->steps()[1].line, 4);
     EXPECT_EQ(ok->steps()[1].fields, (app::StateLines{{"GameManager.i", "1"}, {"Dialog.A", "open"}}));
-    EXPECT_FALSE(InputScript::load("/nonexistent/pause.yaml", error));
-    EXPECT_EQ(error, "/nonexistent/pause.yaml: no such file");
+    const auto missing = InputScript::load("/nonexistent/pause.yaml");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error(), "/nonexistent/pause.yaml: no such file");
 }
 
 TEST(InputRecorder, WritesASessionAsAScriptThatReplaysToTheSameEnd) {

@@ -124,7 +124,7 @@ TEST(CapsuleMan, JumpsOnlyFromTheGround) {
     w.seconds(0.5);
     ASSERT_TRUE(w.man->isGrounded);
     w.man->PlayerJump();
-    EXPECT_FLOAT_EQ(w.body->velocity().y, CapsuleManController::kJumpSpeed);
+    EXPECT_FLOAT_EQ(w.body->velocity().y, 5.f) << "the take-off speed";
     w.seconds(0.3);
     // Up by about a metre: more than 1.1 between its centre and the floor, and its own capsule does not count.
     EXPECT_GT(w.character->position().y, 0.9f + 0.5f);

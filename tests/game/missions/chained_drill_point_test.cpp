@@ -15,6 +15,7 @@ namespace {
 using missiontest::StageWorld;
 
 constexpr float kStep = 0.03f;  // the play scene's physics step
+constexpr double kDrillingSeconds = 5;  // every chained point drills this long
 // Each delayed call lands on the first step after it falls due, so a chain of them runs late by a few steps.
 constexpr double kSteps = 3 * kStep + 1e-3;
 const rw::Vec3 kHoldAt{12, 195.2f, -40};
@@ -277,8 +278,8 @@ TEST(ChainedDrillPoint, AMiddlePointsTimelineFromTheDrillingStart) {
         EXPECT_FALSE(s.usable("dri"));
 
         ASSERT_GE(s.stepUntil(e.tag, [&] { return p.drilled; }), 0);
-        EXPECT_NEAR(s.now() - start, ChainedDrillPoint::kDrillingSeconds, 0.05);
-        EXPECT_EQ(p.finished, c.handOver == ChainedDrillPoint::kDrillingSeconds);
+        EXPECT_NEAR(s.now() - start, kDrillingSeconds, 0.05);
+        EXPECT_EQ(p.finished, c.handOver == kDrillingSeconds);
         EXPECT_FALSE(s.dust());
         EXPECT_FALSE(s.active(std::string(c.name) + " rock"));
         EXPECT_TRUE(s.active(std::string(c.name) + " rocks"));
@@ -430,7 +431,7 @@ TEST(ChainedDrillPoint, ArmAndDrillOnBeforeArrivalSetUpReactAndStartInTheArrival
     EXPECT_FALSE(s.usable("dri"));
     EXPECT_TRUE(s.dust());
     ASSERT_GE(s.stepUntil("Mission32", [&] { return p.drilled; }), 0);
-    EXPECT_NEAR(s.now() - start, ChainedDrillPoint::kDrillingSeconds, 0.05);
+    EXPECT_NEAR(s.now() - start, kDrillingSeconds, 0.05);
 }
 
 // What single members do differently with the machine buttons, each step of a drilling in turn. Before the arm

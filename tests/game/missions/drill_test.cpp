@@ -10,23 +10,8 @@ namespace {
 
 using missiontest::Level1;
 
-/// Each point's holding pose (the first point's close-up is the scene's own, so it is not listed), close-up camera and the rock pile it grows, and the zone taken away by the
-/// drilling counted before it, as the drilling mission gives them (kept here as literals so a wrong value in
-/// the component cannot pass as its own expectation).
-struct PointFacts {
-    const char* tag;
-    rw::Vec3 position;
-    rw::Vec3 euler;
-    rw::Vec3 camera;
-    const char* grown;
-    const char* zoneRemoved;
-};
-const PointFacts kFacts[4] = {
-    {"1", {657.3f, 195.2f, -117.06f}, {0, 90, 0}, {0, 0, 0}, "drilling1", "point1colider"},
-    {"2", {665.28f, 195.2f, -117.03f}, {0, 90, 0}, {685, 196.1f, -108.18f}, "drilling2", "point3colider"},
-    {"3", {684, 195.2f, -125.8f}, {0, -90, 0}, {694.6f, 196.1f, -108.18f}, "drilling4", "point4colider"},
-    {"4", {676, 195.2f, -125.8f}, {0, -90, 0}, {690.6f, 198.67f, -108.18f}, "drilling3", "point2colider"},
-};
+using missiontest::kFacts;
+
 constexpr double kDrillingSeconds = 15;
 
 float scroll(Level1& l, const char* surface) { return l.s.object(surface).getComponent<repeattex>()->scrollSpeed; }

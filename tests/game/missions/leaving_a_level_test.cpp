@@ -28,9 +28,8 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) { return describe(i
 void PrintTo(const Case& c, std::ostream* out) { *out << describe(c); }
 
 app::InputScript parse(const std::string& text) {
-    std::string error;
-    auto script = app::InputScript::parse(text, "leave.yaml", error);
-    if (!script) throw std::runtime_error(error);
+    auto script = app::InputScript::parse(text, "leave.yaml");
+    if (!script) throw std::runtime_error(script.error());
     return *script;
 }
 

@@ -14,6 +14,25 @@
 
 namespace missiontest {
 
+/// Each drilling point's holding pose, close-up camera (none at the first point: its close-up is the scene's
+/// own) and the rock pile it grows, and the zone taken away by the drilling counted before it, as the drilling
+/// mission gives them: literals, so a wrong value in the component cannot pass as its own expectation or put
+/// the truck where the component expects it.
+struct PointFacts {
+    const char* tag;
+    rw::Vec3 position;
+    rw::Vec3 euler;
+    rw::Vec3 camera;
+    const char* grown;
+    const char* zoneRemoved;
+};
+inline const PointFacts kFacts[4] = {
+    {"1", {657.3f, 195.2f, -117.06f}, {0, 90, 0}, {0, 0, 0}, "drilling1", "point1colider"},
+    {"2", {665.28f, 195.2f, -117.03f}, {0, 90, 0}, {685, 196.1f, -108.18f}, "drilling2", "point3colider"},
+    {"3", {684, 195.2f, -125.8f}, {0, -90, 0}, {694.6f, 196.1f, -108.18f}, "drilling4", "point4colider"},
+    {"4", {676, 195.2f, -125.8f}, {0, -90, 0}, {690.6f, 198.67f, -108.18f}, "drilling3", "point2colider"},
+};
+
 class Level1 {
 public:
     explicit Level1(int vehicle = 1) : s({1, vehicle, 1}) {
@@ -31,7 +50,7 @@ public:
         truck().setLocalPosition(position);
         truck().setLocalEulerAngles(euler);
     }
-    void putTruckAt(int point) { putTruck(drill::kPoints[point].position, drill::kPoints[point].euler); }
+    void putTruckAt(int point) { putTruck(kFacts[point].position, kFacts[point].euler); }
     /// Game seconds in frames of 1/60 s: each frame holds zero, one or more physics steps of 0.03 s.
     void seconds(double t) { s.seconds(t); }
     /// Enough frames for at least one physics step and the end of the frame.

@@ -50,12 +50,12 @@ TEST(Level4Walkthrough, DrivesUpTheRoadKnocksTheTargetsWaitsAtTheJunctionAndEnds
 TEST(Level4Walkthrough, DrivingOnOverTheJunctionWithoutWaitingMeetsTheCementTruckAndFails) {
     playtest::PlayScene s({4, 1, 1, true});
     missiontest::ScriptPlayer player(s);
-    std::string error;
-    auto script = app::InputScript::parse("- click: {handler: okbtn}\n"
-                                          "- wait_until: {state: {GameManager.b_IsTimeEnable: true}}\n"
-                                          "- drive_to: {x: 493.3, z: -100, within: 2, timeout: 12}\n",
-                                          "(straight on)", error);
-    ASSERT_TRUE(script) << error;
+    auto script = app::InputScript::parse(
+        "- click: {handler: okbtn}\n"
+        "- wait_until: {state: {GameManager.b_IsTimeEnable: true}}\n"
+        "- drive_to: {x: 493.3, z: -100, within: 2, timeout: 12}\n",
+        "(straight on)");
+    ASSERT_TRUE(script) << script.error();
     bool gameOver = false;
     player.play(*script, 60, [&] { gameOver = gameOver || s.controller().gamover; });
     EXPECT_TRUE(gameOver);

@@ -23,6 +23,10 @@ namespace {
 
 using missiontest::MissionWorld;
 
+// The tracks' scroll speeds while the truck moves and while it brakes in reverse, as literals.
+constexpr float kMovingSpeed = 1.0f;
+constexpr float kReverseBrakingSpeed = 0.7f;
+
 repeattex& surface(MissionWorld& w, const char* name, float speed) {
     rw::World& world = w.world();
     world.beginBatch();
@@ -101,11 +105,11 @@ TEST(TrackScrollHooks, TheVehiclesEngineGearboxAndBrakesSetTheSurfacesSpeed) {
     EXPECT_EQ(t.speed(), -1);  // standing: no step speaks
     t.drive({.throttle = 1}, 40);
     ASSERT_GT(t.vc->speedKmh(), 5);
-    EXPECT_EQ(t.speed(), TrackScrollHooks::kMovingSpeed);
-    EXPECT_EQ(t.speeds.at("Rectangle003")->scrollSpeed, TrackScrollHooks::kMovingSpeed);
+    EXPECT_EQ(t.speed(), kMovingSpeed);
+    EXPECT_EQ(t.speeds.at("Rectangle003")->scrollSpeed, kMovingSpeed);
     // Braking forwards stops them while the truck still rolls; the handbrake leaves the braking step out.
     t.drive({.brake = 1, .handbrake = 1}, 1);
-    EXPECT_EQ(t.speed(), TrackScrollHooks::kMovingSpeed);
+    EXPECT_EQ(t.speed(), kMovingSpeed);
     t.drive({.brake = 1}, 1);
     ASSERT_GT(t.vc->speedKmh(), 5);
     EXPECT_EQ(t.speed(), 0);
@@ -113,7 +117,7 @@ TEST(TrackScrollHooks, TheVehiclesEngineGearboxAndBrakesSetTheSurfacesSpeed) {
     for (int k = 0; k < 300 && t.vc->gear() != -1; ++k) t.drive({.brake = 1}, 1);
     ASSERT_EQ(t.vc->gear(), -1);
     t.drive({.brake = 1}, 1);
-    EXPECT_EQ(t.speed(), TrackScrollHooks::kReverseBrakingSpeed);
+    EXPECT_EQ(t.speed(), kReverseBrakingSpeed);
 }
 
 TEST(TrackScrollHooks, NotInLevelsThreeToEightNorWhileTheControllerIsOff) {
@@ -128,7 +132,7 @@ TEST(TrackScrollHooks, NotInLevelsThreeToEightNorWhileTheControllerIsOff) {
         t.vc->setEnabled(c.controllerOn);
         t.truck->getComponent<rw::Rigidbody>()->setVelocity({0, 0, 8});  // pushed along at about 29 km/h
         t.steps(3);
-        EXPECT_EQ(t.speed() == TrackScrollHooks::kMovingSpeed, c.speaks);
+        EXPECT_EQ(t.speed() == kMovingSpeed, c.speaks);
     }
 }
 

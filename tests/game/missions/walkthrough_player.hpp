@@ -34,9 +34,8 @@ struct ScriptPlayer {
 };
 
 inline app::InputScript loadScript(const std::string& path) {
-    std::string error;
-    auto script = app::InputScript::load(path, error);
-    if (!script) throw std::runtime_error(error);
+    auto script = app::InputScript::load(path);
+    if (!script) throw std::runtime_error(script.error());
     return *script;
 }
 

@@ -10,7 +10,6 @@ namespace rw {
 namespace {
 
 TEST(SettingsFile, ReadsFlatKeysQuotedValuesListsAndComments) {
-    std::string error;
     auto file = SettingsFile::parse(
         "# heading\n"
         "plain: some text  # trailing note\n"
@@ -19,8 +18,8 @@ TEST(SettingsFile, ReadsFlatKeysQuotedValuesListsAndComments) {
         "list: [one, \"two, too\", three]\n"
         "\n"
         "none: []\n",
-        "t.yaml", &error);
-    ASSERT_TRUE(file) << error;
+        "t.yaml");
+    ASSERT_TRUE(file) << file.error();
     const auto& e = file->entries();
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(e[0].value, "some text");
@@ -58,16 +57,16 @@ TEST(SettingsFile, MalformedLinesNameTheFileAndLine) {
         {"a: 1\nb: 2\t\x7f\n", "f.yaml:2: control character in the line"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(SettingsFile::parse(c.text, "f.yaml", &error)) << c.text;
-        EXPECT_EQ(error, c.error);
+        const auto file = SettingsFile::parse(c.text, "f.yaml");
+        EXPECT_FALSE(file) << c.text;
+        EXPECT_EQ(file.error(), c.error);
     }
 }
 
 TEST(SettingsFile, AMissingFileIsOneLine) {
-    std::string error;
-    EXPECT_FALSE(SettingsFile::load("/nonexistent/dir/ads.yaml", &error));
-    EXPECT_EQ(error, "/nonexistent/dir/ads.yaml: cannot read the settings file (no such file)");
+    const auto file = SettingsFile::load("/nonexistent/dir/ads.yaml");
+    EXPECT_FALSE(file);
+    EXPECT_EQ(file.error(), "/nonexistent/dir/ads.yaml: cannot read the settings file (no such file)");
 }
 
 TEST(SettingsFile, AnEmptyFileAFolderOrADeviceIsRefused) {
@@ -82,17 +81,17 @@ TEST(SettingsFile, AnEmptyFileAFolderOrADeviceIsRefused) {
         {dir.path("folder.yaml"), dir.path("folder.yaml") + ": cannot read the settings file (is a folder, not a file)"},
     };
     for (const auto& [path, message] : cases) {
-        std::string error;
-        EXPECT_FALSE(SettingsFile::load(path, &error)) << path;
-        EXPECT_EQ(error, message);
+        const auto file = SettingsFile::load(path);
+        EXPECT_FALSE(file) << path;
+        EXPECT_EQ(file.error(), message);
     }
 }
 
 TEST(SettingsFile, ErrorsEscapeTheBytesTheyQuote) {
-    std::string error;
     // A quoted key may spell any byte with an escape; the message shows it escaped again.
-    EXPECT_FALSE(SettingsFile::parse("\"k\\x1b[2Jey\": 1\n", "f.yaml", &error));
-    EXPECT_EQ(error, "f.yaml:1: 'k\\x1b[2Jey' is not a setting name");
+    const auto file = SettingsFile::parse("\"k\\x1b[2Jey\": 1\n", "f.yaml");
+    EXPECT_FALSE(file);
+    EXPECT_EQ(file.error(), "f.yaml:1: 'k\\x1b[2Jey' is not a setting name");
 }
 
 TEST(AdsSettings, ValuesAreCheckedAndErrorsNameTheLine) {
@@ -112,12 +111,12 @@ TEST(AdsSettings, ValuesAreCheckedAndErrorsNameTheLine) {
         {"app_open_manager_unit: [a, b]\n", "s.yaml:1: 'app_open_manager_unit' wants a single text value, got ''"},
     };
     for (const Case& c : cases) {
-        std::string parseError;
-        auto file = SettingsFile::parse(c.text, "s.yaml", &parseError);
-        ASSERT_TRUE(file) << parseError;
+        auto file = SettingsFile::parse(c.text, "s.yaml");
+        ASSERT_TRUE(file) << file.error();
         AdsBehaviour b;
-        const auto error = applyAdsSettings(*file, b);
-        EXPECT_EQ(error.value_or(""), c.error) << c.text;
+        const Status applied = applyAdsSettings(*file, b);
+        EXPECT_EQ(applied.ok(), *c.error == '\0') << c.text;
+        EXPECT_EQ(applied.error(), c.error) << c.text;
     }
 }
 
@@ -143,11 +142,10 @@ TEST(AdsSettings, ModesChangeOnlyWhatTheySay) {
 }
 
 TEST(AdsSettings, TheShippedSettingsFileReads) {
-    std::string error;
-    auto file = SettingsFile::load(RW_TEST_CONTENT_DIR "/settings/sandbox_ads.yaml", &error);
-    ASSERT_TRUE(file) << error;
+    auto file = SettingsFile::load(RW_TEST_CONTENT_DIR "/settings/sandbox_ads.yaml");
+    ASSERT_TRUE(file) << file.error();
     AdsBehaviour b;
-    EXPECT_EQ(applyAdsSettings(*file, b).value_or(""), "");
+    EXPECT_EQ(applyAdsSettings(*file, b).error(), "");
     EXPECT_EQ(b.mode, AdsMode::Fill);
     EXPECT_TRUE(isValidAdUnitId(b.appOpenManagerUnit));
     EXPECT_TRUE(isValidAdUnitId(b.fallbackRewardedUnit));

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/check.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/result.hpp"
+#include "probe.hpp"
 #include "support/log_capture.hpp"
 
 namespace rw {
@@ -80,6 +82,52 @@ TEST(Check, AParentingCycleIsACallersMistake) {
     EXPECT_EQ(countContaining(log.lines(), "cannot be parented under itself"), 1u);
     c.setParent(&a);  // a legal move still works after a refusal
     EXPECT_EQ(c.parent(), &a);
+}
+
+// A reference names a slot of one world only, and batches pair up: each mistake is refused and both worlds
+// stay as they were.
+TEST(Check, MistakesAcrossTwoWorldsAndUnpairedBatchesAreRefused) {
+    struct Case {
+        const char* says;
+        std::function<void(World& here, GameObject& local, GameObject& stranger)> mistake;
+    };
+    const Case cases[] = {
+        {"an object's parent must be in the same world",
+         [](World& here, GameObject&, GameObject& stranger) { here.create("child", &stranger); }},
+        {"an object cannot be parented under another world's",
+         [](World&, GameObject& local, GameObject& stranger) { local.setParent(&stranger); }},
+        {"an object is destroyed by the world that holds it",
+         [](World& here, GameObject&, GameObject& stranger) { here.destroy(stranger); }},
+        {"a component is destroyed by the world that holds it",
+         [](World& here, GameObject&, GameObject& stranger) { here.destroy(*stranger.getComponent<test::Probe>()); }},
+        {"endBatch without its beginBatch", [](World& here, GameObject&, GameObject&) { here.endBatch(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        Engine hereEngine, thereEngine;
+        World& here = hereEngine.world();
+        World& there = thereEngine.world();
+        GameObject& local = here.create("local");
+        GameObject& stranger = there.create("stranger");
+        stranger.addComponent<test::Probe>();
+        if (detail::kChecksAbort) {
+#if GTEST_HAS_DEATH_TEST
+            EXPECT_DEATH(c.mistake(here, local, stranger), "check failed: .*\\(" + std::string(c.says) + "\\)");
+#endif
+            continue;
+        }
+        test::LogCapture log;
+        c.mistake(here, local, stranger);
+        hereEngine.frame(1.f / 60);
+        thereEngine.frame(1.f / 60);
+        EXPECT_EQ(countContaining(log.lines(), c.says), 1u);
+        EXPECT_TRUE(stranger.children().empty());
+        EXPECT_TRUE(there.alive(stranger.ref()));
+        EXPECT_NE(stranger.getComponent<test::Probe>(), nullptr);
+        EXPECT_TRUE(here.alive(local.ref()));
+        EXPECT_EQ(local.parent(), nullptr);
+    }
+    test::takeJournal();
 }
 
 }  // namespace

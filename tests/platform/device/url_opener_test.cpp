@@ -88,15 +88,22 @@ TEST_F(FakeOpener, StoreLinkOpensTheStorePage) {
 
 TEST_F(FakeOpener, RefusedAddressSpawnsNothing) {
     UrlOpener opener;
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "https://example.org/\nx", "--version"})
-        EXPECT_FALSE(opener.open(url)) << url;
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "https://example.org/\nx", "--version"}) {
+        const Status opened = opener.open(url);
+        EXPECT_FALSE(opened) << url;
+        EXPECT_EQ(opened.error().rfind("refused '", 0), 0u) << opened.error();
+    }
+    EXPECT_EQ(opener.open("file:///etc/passwd").error(),
+              "refused 'file:///etc/passwd': it is not of the form scheme://host");
     EXPECT_EQ(opener.waitForChildren(), 0);
     EXPECT_EQ(received().first, -1) << "the opener must not have run";
 }
 
 TEST_F(FakeOpener, MissingOpenerProgramIsReportedNotFatal) {
     UrlOpener opener({}, "rw-no-such-opener");
-    EXPECT_FALSE(opener.open("https://example.org"));
+    const Status opened = opener.open("https://example.org");
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.error(), "cannot start 'rw-no-such-opener': No such file or directory");
     EXPECT_EQ(opener.waitForChildren(), 0);
 }
 

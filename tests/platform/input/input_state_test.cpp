@@ -134,5 +134,37 @@ TEST(InputBindings, DescribeListsKeysAndPad) {
     EXPECT_EQ(lines[2], "steerLeft: A, Left | pad DPadLeft, LeftX-");
 }
 
+TEST(InputNames, KeysAndPadButtonsAreFoundByTheirNamesAndNothingElse) {
+    const struct {
+        const char* name;
+        Key key;
+    } keys[] = {{"A", Key::A}, {"Z", Key::Z}, {"0", Key::Digit0}, {"9", Key::Digit9}, {"Space", Key::Space},
+                {"Escape", Key::Escape}, {"RightAlt", Key::RightAlt}, {"F1", Key::F1}, {"F12", Key::F12}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(keyFromName(k.name), k.key) << k.name;
+        EXPECT_EQ(keyName(k.key), k.name);
+    }
+    EXPECT_EQ(keyNames().size(), 63u);
+    EXPECT_EQ(padButtonFromName("DPadRight"), PadButton::DPadRight);
+    EXPECT_EQ(padButtonFromName("RightShoulder"), PadButton::RightShoulder);
+    EXPECT_EQ(padButtonNames().size(), 15u);
+    for (const char* none : {"", "a", "space", "F13", "DPadRight"}) EXPECT_FALSE(keyFromName(none)) << none;
+    for (const char* none : {"", "a", "Space", "Select"}) EXPECT_FALSE(padButtonFromName(none)) << none;
+}
+
+TEST(InputState, ANameThatIsNoKeyIsNeverHeldAndBindsNothing) {
+    InputState in;
+    in.setKey("Spcae", true);
+    EXPECT_FALSE(in.keyDown("Spcae"));
+    EXPECT_FALSE(in.keyPressed("Spcae"));
+    InputBindings b;
+    b.set({"jump", {"Spcae", "Space"}, {"Select", "A"}});
+    EXPECT_EQ(b.value(in, "jump"), 0.f);
+    in.setKey(Key::Space, true);
+    EXPECT_EQ(b.value(in, "jump"), 1.f) << "the names that are keys still bind";
+    EXPECT_TRUE(b.pressed(in, "jump"));
+    EXPECT_EQ(b.describe()[0], "jump: Spcae, Space | pad Select, A") << "the binding keeps the names it was given";
+}
+
 }  // namespace
 }  // namespace rw

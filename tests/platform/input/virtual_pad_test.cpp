@@ -95,6 +95,14 @@ private:
     int m_rumbles = 0;
 };
 
+/// The buttons of a set by name, for readable expectations.
+std::unordered_set<std::string> names(const PadButtonSet& buttons) {
+    std::unordered_set<std::string> out;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]) out.emplace(padButtonName(PadButton(i)));
+    return out;
+}
+
 struct Pads : test::PumpFixture {
     void SetUp() override {
         PumpFixture::SetUp();
@@ -161,18 +169,18 @@ TEST_F(Pads, EveryButtonGoesDownIsHeldAndComesUpFrameByFrame) {
         vp.button(c.button, true);
         frame();
         ASSERT_NE(pad(vp.id()), nullptr);
-        EXPECT_EQ(pad(vp.id())->down, just);
-        EXPECT_EQ(pad(vp.id())->pressed, just);
-        EXPECT_EQ(pad(vp.id())->released, Names{});
+        EXPECT_EQ(names(pad(vp.id())->down), just);
+        EXPECT_EQ(names(pad(vp.id())->pressed), just);
+        EXPECT_EQ(names(pad(vp.id())->released), Names{});
         frame();
-        EXPECT_EQ(pad(vp.id())->down, just) << "held";
-        EXPECT_EQ(pad(vp.id())->pressed, Names{}) << "a held button is pressed once";
+        EXPECT_EQ(names(pad(vp.id())->down), just) << "held";
+        EXPECT_EQ(names(pad(vp.id())->pressed), Names{}) << "a held button is pressed once";
         vp.button(c.button, false);
         frame();
-        EXPECT_EQ(pad(vp.id())->down, Names{});
-        EXPECT_EQ(pad(vp.id())->released, just);
+        EXPECT_EQ(names(pad(vp.id())->down), Names{});
+        EXPECT_EQ(names(pad(vp.id())->released), just);
         frame();
-        EXPECT_EQ(pad(vp.id())->released, Names{});
+        EXPECT_EQ(names(pad(vp.id())->released), Names{});
     }
 }
 
@@ -195,9 +203,9 @@ TEST_F(Pads, TheDPadOfAPadWithAHatGivesTheSameButtons) {
         SCOPED_TRACE("hat " + std::to_string(s.hat));
         vp.hat(s.hat);
         frame();
-        EXPECT_EQ(pad(vp.id())->down, s.down);
-        EXPECT_EQ(pad(vp.id())->pressed, s.pressed);
-        EXPECT_EQ(pad(vp.id())->released, s.released);
+        EXPECT_EQ(names(pad(vp.id())->down), s.down);
+        EXPECT_EQ(names(pad(vp.id())->pressed), s.pressed);
+        EXPECT_EQ(names(pad(vp.id())->released), s.released);
     }
 }
 
@@ -274,8 +282,8 @@ TEST_F(Pads, TwoPadsKeepTheirOwnStateAndOneLeavingLeavesTheOther) {
     ASSERT_NE(pad(first.id()), nullptr);
     ASSERT_NE(pad(second.id()), nullptr);
     EXPECT_EQ(pad(first.id())->name, "first pad");
-    EXPECT_TRUE(pad(first.id())->down.count("X"));
-    EXPECT_FALSE(pad(second.id())->down.count("X"));
+    EXPECT_TRUE(names(pad(first.id())->down).count("X"));
+    EXPECT_FALSE(names(pad(second.id())->down).count("X"));
     EXPECT_FLOAT_EQ(in.padAxis(PadAxis::LeftX), 1.f) << "the pad pushed furthest";
 
     first.unplug();

@@ -7,8 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "support/game_art.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/directional_light.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/orbit_camera.hpp"
 #include "platform/render/image_file.hpp"
 #include "platform/render/render_components.hpp"
 #include "platform/render/renderer.hpp"
@@ -21,18 +25,48 @@ protected:
     static constexpr int kWidth = 160, kHeight = 90;
 
     void SetUp() override {
-        std::string error;
-        m_window = Window::open({"test", kWidth, kHeight, false, false}, error);
-        if (!m_window) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error;
-        m_renderer = Renderer::create(error);
-        ASSERT_NE(m_renderer, nullptr) << error;
+        Result<std::unique_ptr<Window>> window = Window::open({"test", kWidth, kHeight, false, false});
+        if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << window.error();
+        m_window = std::move(*window);
+        Result<std::unique_ptr<Renderer>> renderer = Renderer::create();
+        ASSERT_TRUE(renderer) << renderer.error();
+        m_renderer = std::move(*renderer);
         m_renderer->shadowMapSize = 1024;
         registerRenderComponents(engine.types());
-        rw::test::useGameArt(engine);
     }
     void TearDown() override {
         m_renderer.reset();
         m_window.reset();
+    }
+
+    // A scene to draw: a camera looking at `target`, a sun turned by `euler`, a library mesh.
+    Camera* camera(Vec3 pos, Vec3 target, float fov = 50) {
+        GameObject& o = engine.world().create("cam");
+        o.setPosition(pos);
+        o.setRotation(lookRotation(target - pos));
+        auto* c = o.addComponent<Camera>();
+        c->fov = fov;
+        return c;
+    }
+    DirectionalLight* sun(Vec3 euler, bool shadows = true) {
+        GameObject& o = engine.world().create("sun");
+        o.setLocalEulerAngles(euler);
+        auto* l = o.addComponent<DirectionalLight>();
+        l->shadows = shadows;
+        l->shadowDistance = 30;
+        return l;
+    }
+    MeshRenderer* mesh(const std::string& meshName, std::vector<std::string> materials, Vec3 pos, Vec3 scale = Vec3(1)) {
+        World& w = engine.world();
+        w.beginBatch();
+        GameObject& o = w.create(meshName);
+        o.setLocalPosition(pos);
+        o.setLocalScale(scale);
+        auto* r = o.addComponent<MeshRenderer>();
+        r->mesh = meshName;
+        r->materials = std::move(materials);
+        w.endBatch();
+        return r;
     }
 
     /// Runs `frames` engine frames of `dt`, drawing each one, and returns the last picture.
@@ -48,17 +82,18 @@ protected:
     void expectMatchesGolden(const std::vector<uint8_t>& px, const std::string& name) {
         const std::string golden = std::string(RW_GOLDEN_DIR) + "/" + name + ".png";
         const std::string actual = ::testing::TempDir() + name + ".actual.png";
-        std::string error;
-        ASSERT_TRUE(writePng(actual, kWidth, kHeight, px, error)) << error;
+        const Status written = writePng(actual, kWidth, kHeight, px);
+        ASSERT_TRUE(written) << written.error();
         if (std::getenv("RW_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(writePng(golden, kWidth, kHeight, px, error)) << error;
+            const Status updated = writePng(golden, kWidth, kHeight, px);
+            ASSERT_TRUE(updated) << updated.error();
             return;
         }
-        int w = 0, h = 0;
-        std::vector<uint8_t> ref;
-        ASSERT_TRUE(readPng(golden, w, h, ref, error)) << error << " (the picture drawn is " << actual << ")";
-        ASSERT_EQ(w, kWidth);
-        ASSERT_EQ(h, kHeight);
+        const Result<RgbaImage> read = readPng(golden);
+        ASSERT_TRUE(read) << read.error() << " (the picture drawn is " << actual << ")";
+        ASSERT_EQ(read->width, kWidth);
+        ASSERT_EQ(read->height, kHeight);
+        const std::vector<uint8_t>& ref = read->rgba;
         int differing = 0;
         for (size_t i = 0; i < px.size(); i += 4) {
             int worst = 0;

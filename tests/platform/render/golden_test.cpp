@@ -1,5 +1,5 @@
 // Drawing at 160x90 offscreen, against reference pictures: light and shadows, a texture offset, a particle
-// burst, an animator switching clips, text, and the vehicles. Each also checks the effect itself.
+// burst, an animator switching clips and text. Each also checks the effect itself.
 #include "gl_fixture.hpp"
 
 #include "platform/render/animator.hpp"
@@ -11,42 +11,11 @@
 #include "platform/render/orbit_camera.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/text_mesh.hpp"
-#include "support/game_art.hpp"
 
 namespace rw::test {
 namespace {
 
-class Golden : public GlFixture {
-protected:
-    Camera* camera(Vec3 pos, Vec3 target, float fov = 50) {
-        GameObject& o = engine.world().create("cam");
-        o.setPosition(pos);
-        o.setRotation(lookRotation(target - pos));
-        auto* c = o.addComponent<Camera>();
-        c->fov = fov;
-        return c;
-    }
-    DirectionalLight* sun(Vec3 euler, bool shadows = true) {
-        GameObject& o = engine.world().create("sun");
-        o.setLocalEulerAngles(euler);
-        auto* l = o.addComponent<DirectionalLight>();
-        l->shadows = shadows;
-        l->shadowDistance = 30;
-        return l;
-    }
-    MeshRenderer* mesh(const std::string& meshName, std::vector<std::string> materials, Vec3 pos, Vec3 scale = Vec3(1)) {
-        World& w = engine.world();
-        w.beginBatch();
-        GameObject& o = w.create(meshName);
-        o.setLocalPosition(pos);
-        o.setLocalScale(scale);
-        auto* r = o.addComponent<MeshRenderer>();
-        r->mesh = meshName;
-        r->materials = std::move(materials);
-        w.endBatch();
-        return r;
-    }
-};
+class Golden : public GlFixture {};
 
 TEST_F(Golden, LitSceneWithShadows) {
     mesh("plane", {"#9ab37a"}, Vec3(0), Vec3(3));
@@ -194,26 +163,12 @@ TEST_F(Golden, TextInTheSceneAndOnTheScreen) {
     EXPECT_LT(px[at + 1], 60);
 }
 
-TEST_F(Golden, TheFourVehicles) {
-    World& w = engine.world();
-    const char* models[] = {"drill_truck", "road_truck", "mixer_truck", "suv"};
-    for (int i = 0; i < 4; ++i) {
-        GameObject* v = spawnModel(w, models[i], nullptr);
-        v->setLocalPosition({-10.5f + 7.f * float(i), 0, 0});
-        v->setLocalEulerAngles({0, -30, 0});
-    }
-    mesh("plane", {"grass"}, Vec3(0), Vec3(6));
-    sun({50, -150, 0});
-    camera({0, 9, 22}, {0, 1.5f, 0}, 50);
-    expectMatchesGolden(draw(), "vehicles");
-    EXPECT_LE(m_renderer->stats().batches, 80);
-}
-
 TEST_F(GlFixture, AShaderThatFailsIsAOneLineErrorNamingIt) {
-    std::string error;
     const char* vs = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
     const char* bad = "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(nope); }\n";
-    EXPECT_EQ(gl::ShaderProgram::build("broken", vs, bad, error), nullptr);
+    const auto built = gl::ShaderProgram::build("broken", vs, bad);
+    EXPECT_FALSE(built);
+    const std::string& error = built.error();
     EXPECT_EQ(error.rfind("shader 'broken': fragment stage: ", 0), 0u) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }

@@ -5,7 +5,6 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/model_instance.hpp"
 #include "platform/render/render_components.hpp"
-#include "support/game_art.hpp"
 
 namespace rw {
 namespace {
@@ -33,7 +32,6 @@ TEST(Material, HexColoursAndLibraryNames) {
 
 TEST(MeshRenderer, UnknownNamesAreReportedThroughTheSceneContract) {
     Engine engine;
-    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     GameObject& o = engine.world().create("Boulder");
     auto* r = o.addComponent<MeshRenderer>();
@@ -55,7 +53,6 @@ TEST(MeshRenderer, UnknownNamesAreReportedThroughTheSceneContract) {
 
 TEST(MeshRenderer, FieldsAreSetByNameAsASceneFileDoes) {
     Engine engine;
-    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     for (const char* type : {"MeshRenderer", "Camera", "DirectionalLight", "Environment", "ParticleSystem", "Animation",
                              "Animator", "TextMesh", "ModelInstance", "OrbitCamera", "UvScroll"})
@@ -72,37 +69,8 @@ TEST(MeshRenderer, FieldsAreSetByNameAsASceneFileDoes) {
     EXPECT_EQ(cam->field("clear")->enumNames, (std::vector<std::string>{"sky", "color", "depth", "nothing"}));
 }
 
-TEST(ModelInstance, BuildsThePartsAtWakeReusingDeclaredChildrenAndPaints) {
-    Engine engine;
-    rw::test::useGameArt(engine);
-    World& w = engine.world();
-    w.beginBatch();
-    GameObject& truck = w.create("Model_Trucks_Flatbed");
-    truck.setLocalPosition({10, 0, 5});
-    auto* mi = truck.addComponent<ModelInstance>();
-    mi->model = "drill_truck";
-    mi->paint = {0, 1, 0, 1};
-    GameObject& declared = w.create("cutt", &truck);  // a scene may declare a part to add its own components
-    declared.setLocalPosition({99, 99, 99});
-    auto* marker = declared.addComponent<MeshRenderer>();
-    marker->mesh = "sphere";
-    w.endBatch();
-
-    EXPECT_EQ(truck.position(), Vec3(10, 0, 5)) << "the root keeps its scene pose";
-    EXPECT_EQ(truck.findChild("cutt"), &declared);
-    EXPECT_NE(declared.localPosition(), Vec3(99, 99, 99)) << "parts take the model's pose";
-    EXPECT_EQ(declared.getComponent<MeshRenderer>(), marker) << "a declared part keeps its own renderer";
-    EXPECT_NE(w.find("machine"), nullptr);
-    EXPECT_NE(w.find("drill"), nullptr);
-    auto* body = truck.getComponent<MeshRenderer>();
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->material(0)->color, (Color{0, 1, 0, 1})) << "paint recolours the paint slots";
-    EXPECT_NE(body->material(1)->color, (Color{0, 1, 0, 1}));
-}
-
 TEST(ModelInstance, AnUnknownModelIsAContractBreachAndBuildsNothing) {
     Engine engine;
-    rw::test::useGameArt(engine);
     registerRenderComponents(engine.types());
     World& w = engine.world();
     w.beginBatch();

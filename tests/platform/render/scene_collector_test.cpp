@@ -92,6 +92,34 @@ TEST(SceneCollector, MaterialsBelongToTheirRendererAndCarryColourAndTextureOffse
     EXPECT_EQ(f.batches.size(), 2u);
 }
 
+TEST(TextureName, TheLibrarysTexturesHaveIdsInNameOrderAndOthersTellApartByName) {
+    EXPECT_EQ(TextureName().id(), TextureName::kNone);
+    EXPECT_EQ(TextureName("").id(), TextureName::kNone);
+    const char* const library[] = {"asphalt", "checker", "concrete", "dirt", "grass",
+                                   "hazard", "particle", "road", "track", "white"};
+    for (uint32_t i = 0; i < std::size(library); ++i) EXPECT_EQ(TextureName(library[i]).id(), i + 1) << library[i];
+    const TextureName moss("moss"), bark("bark");
+    EXPECT_EQ(moss.id(), TextureName::kUnknown);
+    EXPECT_FALSE(moss == bark);
+    EXPECT_TRUE(bark < moss);
+    EXPECT_TRUE(moss == TextureName(std::string("moss")));
+    EXPECT_TRUE(TextureName("white") < moss) << "an unknown texture sorts after the library's";
+}
+
+TEST(SceneCollector, TwoUnknownTexturesKeepTheirOwnDraws) {
+    Engine engine;
+    World& w = engine.world();
+    MeshRenderer* a = addRenderer(w, "a", "cube", {"paint_red"});
+    MeshRenderer* b = addRenderer(w, "b", "cube", {"paint_red"});
+    a->material(0)->texture = "moss";
+    b->material(0)->texture = "bark";
+    SceneFrame f;
+    collectScene(w, f);
+    ASSERT_EQ(f.batches.size(), 2u) << "each is logged by its own name when drawn";
+    EXPECT_EQ(f.batches[0].texture.str(), "bark");
+    EXPECT_EQ(f.batches[1].texture.str(), "moss");
+}
+
 TEST(SceneCollector, CamerasComeInDepthOrderAndOnlyWhenEnabled) {
     Engine engine;
     World& w = engine.world();

@@ -28,22 +28,23 @@ TEST(Utf8, DecodesAndReplacesEachMalformedByte) {
 }
 
 TEST(Font, AMissingOrBrokenFileIsAOneLineErrorNamingIt) {
-    std::string error;
-    EXPECT_EQ(Font::load("/nonexistent/Font.ttf", error), nullptr);
-    EXPECT_EQ(error, "/nonexistent/Font.ttf: cannot open the font file");
+    const auto missing = Font::load("/nonexistent/Font.ttf");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error(), "/nonexistent/Font.ttf: cannot open the font file");
     const std::string bogus = ::testing::TempDir() + "bogus.ttf";
-    std::string writeError;
-    ASSERT_TRUE(writePng(bogus, 1, 1, {1, 2, 3, 4}, writeError)) << writeError;  // a PNG is no font
-    EXPECT_EQ(Font::load(bogus, error), nullptr);
-    EXPECT_EQ(error, bogus + ": not a TrueType font");
+    const Status written = writePng(bogus, 1, 1, {1, 2, 3, 4});
+    ASSERT_TRUE(written) << written.error();  // a PNG is no font
+    const auto broken = Font::load(bogus);
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(broken.error(), bogus + ": not a TrueType font");
 }
 
 struct FontFixture : ::testing::Test {
     Font* font = nullptr;
     void SetUp() override {
-        std::string error;
-        font = defaultFont(false, &error);
-        ASSERT_NE(font, nullptr) << error;
+        const Result<Font*> loaded = defaultFont(false);
+        ASSERT_TRUE(loaded) << loaded.error();
+        font = *loaded;
     }
 };
 
@@ -83,19 +84,20 @@ TEST_F(FontFixture, AlignmentPlacesLinesAboutTheAnchor) {
 TEST(ImageFile, RoundTripsAndNamesTheFileOnFailure) {
     const std::string path = ::testing::TempDir() + "pixels.png";
     const std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 255};
-    std::string error;
-    ASSERT_TRUE(writePng(path, 2, 2, px, error)) << error;
-    int w = 0, h = 0;
-    std::vector<uint8_t> back;
-    ASSERT_TRUE(readPng(path, w, h, back, error)) << error;
-    EXPECT_EQ(w, 2);
-    EXPECT_EQ(h, 2);
-    EXPECT_EQ(back, px);
-    EXPECT_FALSE(writePng("/nonexistent/dir/x.png", 2, 2, px, error));
-    EXPECT_EQ(error, "/nonexistent/dir/x.png: cannot write the PNG file");
-    EXPECT_FALSE(writePng(path, 4, 4, px, error)) << "too few pixels for the size";
-    EXPECT_FALSE(readPng("/nonexistent/x.png", w, h, back, error));
-    EXPECT_EQ(error.rfind("/nonexistent/x.png: cannot read the PNG file", 0), 0u);
+    const Status written = writePng(path, 2, 2, px);
+    ASSERT_TRUE(written) << written.error();
+    const Result<RgbaImage> back = readPng(path);
+    ASSERT_TRUE(back) << back.error();
+    EXPECT_EQ(back->width, 2);
+    EXPECT_EQ(back->height, 2);
+    EXPECT_EQ(back->rgba, px);
+    const Status unwritable = writePng("/nonexistent/dir/x.png", 2, 2, px);
+    EXPECT_FALSE(unwritable);
+    EXPECT_EQ(unwritable.error(), "/nonexistent/dir/x.png: cannot write the PNG file");
+    EXPECT_FALSE(writePng(path, 4, 4, px)) << "too few pixels for the size";
+    const Result<RgbaImage> missing = readPng("/nonexistent/x.png");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error().rfind("/nonexistent/x.png: cannot read the PNG file", 0), 0u);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "platform/sprites/sprite_collection.hpp"
 #include "platform/sprites/sprite_library.hpp"
 #include "platform/sprites/vector_picture.hpp"
-#include "support/game_art.hpp"
 
 namespace rw {
 namespace {
@@ -98,27 +97,8 @@ TEST(SpriteCollection, AtlasFramesDoNotOverlapAndFollowTheScale) {
     EXPECT_NEAR((f.uvMax.x - f.uvMin.x) * float(two.width), 2 * c.size(0).x, 1e-3f);
 }
 
-// The game adds its level pictures and vehicle cards itself (its own tests check them).
-TEST(StandardArt, HasEverySpriteTheGameNames) {
-    Engine engine;
-    rw::test::useGameArt(engine);
-    const SpriteLibrary& lib = spriteLibraryOf(engine);
-    std::vector<std::string> wanted = {
-        "hud/drill", "hud/cutter", "hud/tipper", "hud/lower", "hud/raise", "hud/swing", "hud/pause", "hud/camera",
-        "hud/watch_video", "hud/accelerator", "hud/brake", "hud/steer_left", "hud/steer_right", "hud/wheel",
-        "hud/timer", "mission/panel", "mission/ok", "dialogs/panel", "dialogs/resume", "dialogs/replay",
-        "dialogs/menu", "dialogs/next", "dialogs/star", "dialogs/star_empty", "menu/play", "menu/lock",
-        "ui/panel", "ui/button", "ui/toggle_on", "ui/toggle_off", "ui/slider_track", "ui/slider_fill",
-        "ui/slider_handle", "ui/star", "ui/star_empty", "ui/icon_shield", "markers/pin", "joystick/base",
-        "joystick/knob"};
-    for (int i = 1; i <= 8; ++i) wanted.push_back("menu/level_" + std::to_string(i));
-    for (int d = 0; d < 16; ++d) wanted.push_back("markers/pointer_" + std::to_string(d));
-    for (const auto& path : wanted) EXPECT_TRUE(lib.find(path)) << lib.whyMissing(path);
-}
-
 TEST(StandardArt, RasterisesToVisiblePixels) {
     Engine engine;
-    rw::test::useGameArt(engine);
     const SpriteCollection& markers = *spriteLibraryOf(engine).collection("markers");
     const Image2D& img = markers.atlas(1);
     const SpriteFrame pin = markers.frame(markers.find("pin"), 1);
@@ -175,9 +155,11 @@ TEST(VectorPictureSvg, EachShapeBecomesItsElementAndCutOutsRefuse) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         VectorPicture p({20, 20});
         cases[i].draw(p);
-        const std::optional<std::string> svg = p.svg(64);
+        const Result<std::string> svg = p.svg(64);
         if (cases[i].contains.empty()) {
             EXPECT_FALSE(svg) << "case " << i;
+            EXPECT_EQ(svg.error(),
+                      "the picture holds a cut-out or an outlined stroke, which SVG would paint differently");
             continue;
         }
         ASSERT_TRUE(svg) << "case " << i;

@@ -1,82 +1,18 @@
-// The 2D toolkits drawn by the renderer at 160x90 offscreen, against reference pictures: a settings panel, the
-// play HUD's sprite buttons and the HUD markers. Each also checks an effect in the pixels themselves.
-#include "../render/gl_fixture.hpp"
+// The 2D toolkits drawn by the renderer at 160x90 offscreen, against reference pictures: a settings panel and the
+// HUD markers. Each also checks an effect in the pixels themselves.
+#include "screen_golden_fixture.hpp"
 
-#include "platform/content/content.hpp"
-#include "platform/render/font.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/sprites/hud_marker.hpp"
 #include "platform/sprites/hud_marker_manager.hpp"
-#include "platform/sprites/register_sprite_components.hpp"
-#include "platform/sprites/screen_2d.hpp"
-#include "platform/sprites/sprite.hpp"
 #include "platform/sprites/sprite_button.hpp"
 #include "platform/sprites/sprite_collection.hpp"
-#include "platform/ui/register_ui_components.hpp"
 #include "platform/ui/ui_button.hpp"
-#include "platform/ui/ui_painter.hpp"
-#include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_slider.hpp"
 #include "platform/ui/ui_toggle.hpp"
-#include "support/game_art.hpp"
 
 namespace rw::test {
 namespace {
-
-class ScreenGolden : public GlFixture {
-protected:
-    void SetUp() override {
-        GlFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        registerUiComponents(engine.types());
-        registerSpriteComponents(engine.types());
-        installTextMeasure(overlay);
-        engine.provide(&overlay);
-        screen = &engine.addSystem(std::make_unique<Screen2D>(engine));
-        addUiToolkit(*screen);
-        screen->setScreenSize({kWidth, kHeight});
-    }
-
-    void load(const std::string& fixture) {
-        const auto loaded =
-            loadSceneFile(engine.world(), engine.types(), std::string(RW_UI_SCENES_DIR) + "/" + fixture + ".yaml");
-        if (!loaded) ADD_FAILURE() << loaded.error();
-    }
-    /// Draws one frame with the toolkits' layers over whatever the scene shows.
-    std::vector<uint8_t> picture() { return draw(1, 1.f / 60, &overlay); }
-
-    GameObject& get(const std::string& name) { return *engine.world().findIncludingInactive(name); }
-    Rect2D uiRect(const std::string& name) { return get(name).getComponent<UiRect>()->screenRect(); }
-    /// A HUD object's pixel rectangle: the HUD camera shows 20 pixels per unit, centred on the screen.
-    Rect2D hudRect(const std::string& name) {
-        Vec2 a, b;
-        get(name).getComponent<Sprite>()->worldCorners(a, b);
-        auto px = [](Vec2 w) { return Vec2(kWidth / 2.f + w.x * 20, kHeight / 2.f - w.y * 20); };
-        return {glm::min(px(a), px(b)), glm::max(px(a), px(b))};
-    }
-
-    static const uint8_t* at(const std::vector<uint8_t>& px, Vec2 p) {
-        return &px[size_t((int(p.y) * kWidth + int(p.x)) * 4)];
-    }
-    static double mean(const std::vector<uint8_t>& px, const Rect2D& r) {
-        return meanBrightness(px, int(r.min.x), int(r.min.y), int(r.max.x), int(r.max.y));
-    }
-    /// Pixels inside the rectangle that differ between two pictures.
-    static int changedIn(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const Rect2D& r) {
-        int n = 0;
-        for (int y = std::max(0, int(r.min.y)); y < std::min(kHeight, int(r.max.y)); ++y)
-            for (int x = std::max(0, int(r.min.x)); x < std::min(kWidth, int(r.max.x)); ++x)
-                for (int c = 0; c < 3; ++c)
-                    if (std::abs(int(a[size_t((y * kWidth + x) * 4 + c)]) - int(b[size_t((y * kWidth + x) * 4 + c)])) > 24) {
-                        ++n;
-                        break;
-                    }
-        return n;
-    }
-
-    Overlay2D overlay;
-    Screen2D* screen = nullptr;
-};
 
 TEST_F(ScreenGolden, SettingsPanel) {
     load("panel");
@@ -104,28 +40,6 @@ TEST_F(ScreenGolden, SettingsPanel) {
     EXPECT_GT(changedIn(full, off, uiRect("MusicToggle")), 40);
     EXPECT_GT(changedIn(full, off, uiRect("VibrationCheck")), 20);
     EXPECT_EQ(changedIn(full, off, uiRect("Play")), 0) << "nothing else changes";
-}
-
-TEST_F(ScreenGolden, PlayHudButtons) {
-    load("hud");
-    const auto px = picture();
-    expectMatchesGolden(px, "ui_hud");
-
-    // Without the HUD camera nothing of the HUD is drawn: that is the bare background.
-    get("HudCamera").setActive(false);
-    const auto bare = picture();
-    get("HudCamera").setActive(true);
-    EXPECT_GT(changedIn(px, bare, hudRect("dri")), 200) << "the drill button is drawn";
-
-    // A hidden sprite leaves its area as the background, and its button still takes presses there.
-    get("dri").getComponent<Sprite>()->visible = false;
-    const auto hidden = picture();
-    EXPECT_EQ(changedIn(hidden, bare, hudRect("dri")), 0);
-    EXPECT_EQ(changedIn(hidden, px, hudRect("cut1")), 0) << "the buttons beside it are untouched";
-    bool targeted = false;
-    for (const auto& t : screen->pointers().targets())
-        targeted = targeted || (t.object == get("dri").ref() && t.receiver != 0);
-    EXPECT_TRUE(targeted) << "a hidden sprite's button still takes presses";
 }
 
 TEST_F(ScreenGolden, MarkersOnScreenAndClampedToTheEdge) {
@@ -164,14 +78,14 @@ TEST_F(ScreenGolden, MarkersOnScreenAndClampedToTheEdge) {
 // for the GPU, no glyph added and no picture rasterised again, the same overlay layers.
 TEST_F(ScreenGolden, AScreenDrawnForHundredsOfFramesHoldsItsObjectsAndCaches) {
     load("panel");
-    load("hud");
+    load("markers");
     struct Snapshot {
         RenderLiveObjects gpu;
         size_t glyphs = 0, layers = 0;
         uint64_t nextPicture = 0;
     };
     auto snapshot = [&] {
-        Snapshot s{m_renderer->liveObjects(), defaultFont(false)->glyphCount(), 0, newImageId()};
+        Snapshot s{m_renderer->liveObjects(), defaultFont(false).value()->glyphCount(), 0, newImageId()};
         engine.onRender = [&] {
             s.layers = overlay.layers().size();  // before the renderer draws and clears them
             m_renderer->render(engine.world(), kWidth, kHeight, &overlay);

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 
-#include "platform/content/content_error.hpp"
+#include "platform/content/detail/guarded.hpp"
 #include "platform/core/text_file.hpp"
 
 namespace rw::content {
@@ -223,10 +222,10 @@ private:
 };
 
 YamlDocument::YamlDocument(std::string path) : m_path(std::move(path)) {
-    std::string error;
-    const std::optional<std::string> text = readTextFile(m_path, kMaxFileBytes, error);
+    const Result<std::string> text = readTextFile(m_path, kMaxFileBytes);
     // The reader's message starts with the path; ContentError adds it again with the line.
     if (!text) {
+        const std::string& error = text.error();
         const std::string prefix = m_path + ": ";
         throw ContentError(m_path, 1, error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error);
     }
@@ -234,6 +233,10 @@ YamlDocument::YamlDocument(std::string path) : m_path(std::move(path)) {
 }
 
 YamlDocument::YamlDocument(std::string path, const std::string& text) : m_path(std::move(path)) { parse(text); }
+
+Result<std::unique_ptr<YamlDocument>> YamlDocument::fromText(std::string path, const std::string& text) {
+    return guarded([&] { return std::make_unique<YamlDocument>(std::move(path), text); });
+}
 
 void YamlDocument::parse(const std::string& text) {
     DocumentBuilder(*this, text).build();

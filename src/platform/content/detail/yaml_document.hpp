@@ -2,9 +2,11 @@
 // A YAML file read into a small tree of our own: every node keeps its line, and a quoted scalar stays
 // distinguishable from a plain one, so "1.5" can be refused where a number is expected. The tree is built
 // straight from the parser's event stream.
+#include <memory>
 #include <string>
 
 #include "platform/content/detail/block_arena.hpp"
+#include "platform/core/result.hpp"
 
 namespace rw::content {
 
@@ -46,6 +48,9 @@ public:
     explicit YamlDocument(std::string path);
     /// Parses text that came from `path` (the name is used in messages only).
     YamlDocument(std::string path, const std::string& text);
+    /// The same for readers outside this module, which never see a ContentError: a malformed text fails with
+    /// "path:line: why".
+    static Result<std::unique_ptr<YamlDocument>> fromText(std::string path, const std::string& text);
     YamlDocument(const YamlDocument&) = delete;
     YamlDocument& operator=(const YamlDocument&) = delete;
 

@@ -229,11 +229,10 @@ void PhysicsScene::placeCollider(Collider& c) {
     GameObject& o = c.gameObject();
     Rigidbody* rb = owningBody(o);
     BodyRecord* body = rb ? rb->m_record : nullptr;
-    std::string error;
     const Vec3 scale = o.lossyScale();
-    auto shape = buildShape(c.shapeDesc(), scale, body != nullptr, error);
+    Result<std::unique_ptr<BuiltShape>> shape = buildShape(c.shapeDesc(), scale, body != nullptr);
     if (!shape) {
-        log::error("physics: {} on '{}': {}; the collider is left out", c.type().name, o.name(), error);
+        log::error("physics: {} on '{}': {}; the collider is left out", c.type().name, o.name(), shape.error());
         return;
     }
     auto rec = std::make_unique<ColliderRecord>();
@@ -241,7 +240,7 @@ void PhysicsScene::placeCollider(Collider& c) {
     r.component = &c;
     r.componentId = c.id();
     r.object = o.ref();
-    r.shape = std::move(shape);
+    r.shape = std::move(*shape);
     r.builtScale = scale;
     r.body = body;
     if (body && !c.isTrigger) {

@@ -40,32 +40,22 @@ std::unique_ptr<btCollisionShape> cylinder(int axis, float radius, float halfHei
     }
 }
 
-bool buildMesh(const ShapeDesc& desc, Vec3 scale, bool onBody, BuiltShape& out, std::string& error) {
+Status buildMesh(const ShapeDesc& desc, Vec3 scale, bool onBody, BuiltShape& out) {
     const TriangleMesh* mesh = desc.mesh.get();
-    if (!mesh || mesh->indices.size() < 3) {
-        error = "mesh has no triangles";
-        return false;
-    }
-    if (mesh->indices.size() % 3 != 0) {
-        error = fmt::format("mesh has {} indices, not a multiple of 3", mesh->indices.size());
-        return false;
-    }
+    if (!mesh || mesh->indices.size() < 3) return Failure{"mesh has no triangles"};
+    if (mesh->indices.size() % 3 != 0)
+        return Failure{fmt::format("mesh has {} indices, not a multiple of 3", mesh->indices.size())};
     for (uint32_t i : mesh->indices)
-        if (i >= mesh->vertices.size()) {
-            error = fmt::format("mesh index {} is past its {} vertices", i, mesh->vertices.size());
-            return false;
-        }
+        if (i >= mesh->vertices.size())
+            return Failure{fmt::format("mesh index {} is past its {} vertices", i, mesh->vertices.size())};
     for (Vec3 v : mesh->vertices)
-        if (!finite(v)) {
-            error = "mesh has a vertex that is not a finite number";
-            return false;
-        }
+        if (!finite(v)) return Failure{"mesh has a vertex that is not a finite number"};
     if (desc.convex || onBody) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (uint32_t i : mesh->indices) hull->addPoint(toBt(mesh->vertices[i] * scale), false);
         hull->recalcLocalAabb();
         out.shape = std::move(hull);
-        return true;
+        return {};
     }
     out.vertices.reserve(mesh->vertices.size() * 3);
     for (Vec3 v : mesh->vertices) {
@@ -77,33 +67,23 @@ bool buildMesh(const ShapeDesc& desc, Vec3 scale, bool onBody, BuiltShape& out, 
         int(out.indices.size() / 3), out.indices.data(), int(3 * sizeof(int)), int(mesh->vertices.size()),
         out.vertices.data(), int(3 * sizeof(btScalar)));
     out.shape = std::make_unique<btBvhTriangleMeshShape>(out.meshInterface.get(), true);
-    return true;
+    return {};
 }
 
-bool buildTerrain(const ShapeDesc& desc, Vec3 scale, bool onBody, BuiltShape& out, std::string& error) {
-    if (onBody) {
-        error = "terrain cannot move with a Rigidbody";
-        return false;
-    }
+Status buildTerrain(const ShapeDesc& desc, Vec3 scale, bool onBody, BuiltShape& out) {
+    if (onBody) return Failure{"terrain cannot move with a Rigidbody"};
     const HeightfieldData* t = desc.terrain.get();
-    if (!t || t->columns < 2 || t->rows < 2) {
-        error = fmt::format("terrain needs at least 2 x 2 samples, has {} x {}", t ? t->columns : 0, t ? t->rows : 0);
-        return false;
-    }
-    if (t->heights.size() != size_t(t->columns) * size_t(t->rows)) {
-        error = fmt::format("terrain has {} heights for {} x {} samples", t->heights.size(), t->columns, t->rows);
-        return false;
-    }
-    if (!positive(t->width) || !positive(t->depth)) {
-        error = fmt::format("terrain size {} x {} is not positive", t->width, t->depth);
-        return false;
-    }
+    if (!t || t->columns < 2 || t->rows < 2)
+        return Failure{
+            fmt::format("terrain needs at least 2 x 2 samples, has {} x {}", t ? t->columns : 0, t ? t->rows : 0)};
+    if (t->heights.size() != size_t(t->columns) * size_t(t->rows))
+        return Failure{
+            fmt::format("terrain has {} heights for {} x {} samples", t->heights.size(), t->columns, t->rows)};
+    if (!positive(t->width) || !positive(t->depth))
+        return Failure{fmt::format("terrain size {} x {} is not positive", t->width, t->depth)};
     float lo = t->heights.front(), hi = lo;
     for (float h : t->heights) {
-        if (!std::isfinite(h)) {
-            error = "terrain has a height that is not a finite number";
-            return false;
-        }
+        if (!std::isfinite(h)) return Failure{"terrain has a height that is not a finite number"};
         lo = std::min(lo, h);
         hi = std::max(hi, h);
     }
@@ -116,41 +96,32 @@ bool buildTerrain(const ShapeDesc& desc, Vec3 scale, bool onBody, BuiltShape& ou
     // Bullet centres the grid on its bounding box; the grid's first sample belongs at the origin.
     out.offset.setOrigin(btVector3(t->width * scale.x * 0.5f, (lo + hi) * 0.5f * scale.y, t->depth * scale.z * 0.5f));
     out.shape = std::move(shape);
-    return true;
+    return {};
 }
 
 }  // namespace
 
-std::unique_ptr<BuiltShape> buildShape(const ShapeDesc& desc, Vec3 scale, bool onBody, std::string& error) {
+Result<std::unique_ptr<BuiltShape>> buildShape(const ShapeDesc& desc, Vec3 scale, bool onBody) {
     scale = glm::abs(scale);
-    if (!finite(scale) || scale.x <= 0 || scale.y <= 0 || scale.z <= 0) {
-        error = fmt::format("object scale {} is not positive", vec(scale));
-        return nullptr;
-    }
+    if (!finite(scale) || scale.x <= 0 || scale.y <= 0 || scale.z <= 0)
+        return Failure{fmt::format("object scale {} is not positive", vec(scale))};
     auto out = std::make_unique<BuiltShape>();
     switch (desc.kind) {
         case ShapeKind::Box: {
             const Vec3 half = desc.halfExtents;
-            if (!positive(half.x) || !positive(half.y) || !positive(half.z)) {
-                error = fmt::format("size {} has a side that is not positive", vec(half * 2.f));
-                return nullptr;
-            }
+            if (!positive(half.x) || !positive(half.y) || !positive(half.z))
+                return Failure{fmt::format("size {} has a side that is not positive", vec(half * 2.f))};
             out->shape = std::make_unique<btBoxShape>(toBt(half * scale));
             break;
         }
         case ShapeKind::Sphere:
-            if (!positive(desc.radius)) {
-                error = fmt::format("radius {} is not positive", desc.radius);
-                return nullptr;
-            }
+            if (!positive(desc.radius)) return Failure{fmt::format("radius {} is not positive", desc.radius)};
             out->shape = std::make_unique<btSphereShape>(desc.radius * std::max({scale.x, scale.y, scale.z}));
             break;
         case ShapeKind::Capsule:
         case ShapeKind::Cylinder: {
-            if (!positive(desc.radius) || !positive(desc.height) || desc.axis < 0 || desc.axis > 2) {
-                error = fmt::format("radius {} and height {} must be positive", desc.radius, desc.height);
-                return nullptr;
-            }
+            if (!positive(desc.radius) || !positive(desc.height) || desc.axis < 0 || desc.axis > 2)
+                return Failure{fmt::format("radius {} and height {} must be positive", desc.radius, desc.height)};
             const float r = desc.radius * sideScale(scale, desc.axis);
             const float h = desc.height * scale[desc.axis];
             if (desc.kind == ShapeKind::Capsule)
@@ -160,10 +131,10 @@ std::unique_ptr<BuiltShape> buildShape(const ShapeDesc& desc, Vec3 scale, bool o
             break;
         }
         case ShapeKind::Mesh:
-            if (!buildMesh(desc, scale, onBody, *out, error)) return nullptr;
+            if (const Status built = buildMesh(desc, scale, onBody, *out); !built) return Failure{built.error()};
             break;
         case ShapeKind::Heightfield:
-            if (!buildTerrain(desc, scale, onBody, *out, error)) return nullptr;
+            if (const Status built = buildTerrain(desc, scale, onBody, *out); !built) return Failure{built.error()};
             break;
     }
     return out;

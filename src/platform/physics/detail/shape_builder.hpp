@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.hpp"
 #include "platform/physics/shape_desc.hpp"
 
 namespace rw::detail {
@@ -20,8 +21,8 @@ struct BuiltShape {
 };
 
 /// Builds the shape a collider describes at the given (absolute) scale. `onBody`: the shape will move with
-/// a body, so a triangle mesh becomes its convex hull and terrain is refused. On bad input returns null and
-/// says why in `error` (a phrase; the caller names the object).
-std::unique_ptr<BuiltShape> buildShape(const ShapeDesc& desc, Vec3 scale, bool onBody, std::string& error);
+/// a body, so a triangle mesh becomes its convex hull and terrain is refused. Bad input fails with a phrase
+/// saying why (the caller names the object).
+Result<std::unique_ptr<BuiltShape>> buildShape(const ShapeDesc& desc, Vec3 scale, bool onBody);
 
 }  // namespace rw::detail

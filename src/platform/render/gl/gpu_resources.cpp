@@ -1,5 +1,7 @@
 #include "platform/render/gl/gpu_resources.hpp"
 
+#include <algorithm>
+
 #include "platform/core/log.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/mip_chain.hpp"
@@ -14,7 +16,9 @@ GpuResources::~GpuResources() {
         glDeleteBuffers(1, &g.vertexBuffer);
         glDeleteBuffers(1, &g.indexBuffer);
     }
-    for (auto& [n, t] : m_textures) glDeleteTextures(1, &t);
+    for (GLuint t : m_textures)
+        if (t) glDeleteTextures(1, &t);
+    for (auto& [n, t] : m_unknownTextures) glDeleteTextures(1, &t);
     for (auto& [n, t] : m_images) glDeleteTextures(1, &t);
     for (auto& [n, a] : m_atlases) glDeleteTextures(1, &a.id);
 }
@@ -72,17 +76,28 @@ GLuint GpuResources::upload(const Image2D& img, bool repeat) {
     return id;
 }
 
-GLuint GpuResources::texture(const std::string& name) {
-    auto it = m_textures.find(name);
-    if (it != m_textures.end()) return it->second;
-    const Image2D* img = findTexture(name.empty() ? "white" : name);
-    if (!img) {
-        log::error("renderer: unknown texture '{}', drawn plain white", name);
-        img = findTexture("white");
+GLuint GpuResources::texture(const TextureName& name) {
+    if (name.id() == TextureName::kUnknown) {
+        auto it = m_unknownTextures.find(name.str());
+        if (it != m_unknownTextures.end()) return it->second;
+        log::error("renderer: unknown texture '{}', drawn plain white", name.str());
+        const GLuint id = upload(*findTexture("white"), true);
+        m_unknownTextures.emplace(name.str(), id);
+        return id;
     }
-    const GLuint id = upload(*img, true);
-    m_textures.emplace(name, id);
+    if (name.id() >= m_textures.size()) m_textures.resize(name.id() + 1, 0);
+    GLuint& id = m_textures[name.id()];
+    if (!id) {
+        const Image2D* img = findTexture(name.empty() ? "white" : name.str());
+        if (!img) log::error("renderer: texture '{}' has an id but no picture, drawn plain white", name.str());
+        id = upload(img ? *img : *findTexture("white"), true);
+    }
     return id;
+}
+
+int GpuResources::textureCount() const {
+    const auto made = std::count_if(m_textures.begin(), m_textures.end(), [](GLuint t) { return t != 0; });
+    return int(size_t(made) + m_unknownTextures.size() + m_images.size() + m_atlases.size());
 }
 
 GLuint GpuResources::image(const Image2D& img) {

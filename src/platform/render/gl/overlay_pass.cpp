@@ -19,17 +19,25 @@ float outlineUnits(float basePixels) {
 }
 }  // namespace
 
-std::unique_ptr<OverlayPass> OverlayPass::create(std::string& error) {
+Result<std::unique_ptr<OverlayPass>> OverlayPass::create() {
     std::unique_ptr<OverlayPass> p(new OverlayPass());
-    p->m_regular = defaultFont(false, &error);
-    p->m_bold = p->m_regular ? defaultFont(true, &error) : nullptr;
-    if (!p->m_bold) return nullptr;
-    p->m_picture = ShaderProgram::build("overlay picture", shaders::kOverlayVertex, shaders::kOverlayPictureFragment, error);
-    if (p->m_picture)
-        p->m_fill = ShaderProgram::build("overlay fill", shaders::kOverlayVertex, shaders::kOverlayFillFragment, error);
-    if (p->m_fill)
-        p->m_glyph = ShaderProgram::build("overlay glyph", shaders::kOverlayVertex, shaders::kOverlayGlyphFragment, error);
-    if (!p->m_glyph) return nullptr;
+    for (const auto& [font, bold] : {std::pair{&p->m_regular, false}, {&p->m_bold, true}}) {
+        const Result<Font*> loaded = defaultFont(bold);
+        if (!loaded) return Failure{loaded.error()};
+        *font = *loaded;
+    }
+    const struct {
+        std::unique_ptr<ShaderProgram>* program;
+        const char* name;
+        const char* fragment;
+    } programs[] = {{&p->m_picture, "overlay picture", shaders::kOverlayPictureFragment},
+                    {&p->m_fill, "overlay fill", shaders::kOverlayFillFragment},
+                    {&p->m_glyph, "overlay glyph", shaders::kOverlayGlyphFragment}};
+    for (const auto& [program, name, fragment] : programs) {
+        Result<std::unique_ptr<ShaderProgram>> built = ShaderProgram::build(name, shaders::kOverlayVertex, fragment);
+        if (!built) return Failure{built.error()};
+        *program = std::move(*built);
+    }
     glGenVertexArrays(1, &p->m_vao);
     glGenBuffers(1, &p->m_buffer);
     glBindVertexArray(p->m_vao);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.hpp"
 #include "platform/draw2d/draw_list_2d.hpp"
 #include "platform/render/gl/gpu_resources.hpp"
 #include "platform/render/gl/shader_program.hpp"
@@ -18,8 +19,8 @@ namespace rw::gl {
 
 class OverlayPass {
 public:
-    /// Null with the reason when a program does not build or the fonts are missing.
-    static std::unique_ptr<OverlayPass> create(std::string& error);
+    /// Fails with the reason when a program does not build or the fonts are missing.
+    static Result<std::unique_ptr<OverlayPass>> create();
     ~OverlayPass();
 
     /// Layers in ascending order, in drawable pixels; returns the draw calls made.

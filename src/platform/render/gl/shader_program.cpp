@@ -13,7 +13,7 @@ std::string firstLine(std::string log) {
     return log.empty() ? "unknown error" : log;
 }
 
-GLuint compile(GLenum stage, const char* source, std::string& error) {
+Result<GLuint> compile(GLenum stage, const char* source) {
     GLuint s = glCreateShader(stage);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
@@ -24,31 +24,29 @@ GLuint compile(GLenum stage, const char* source, std::string& error) {
         glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> log(size_t(std::max(len, 1)));
         glGetShaderInfoLog(s, len, nullptr, log.data());
-        error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " + firstLine(log.data());
         glDeleteShader(s);
-        return 0;
+        return Failure{std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                       " stage: " + firstLine(log.data())};
     }
     return s;
 }
 }  // namespace
 
-std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& name, const char* vs, const char* fs,
-                                                    std::string& error) {
-    std::string why;
-    GLuint v = compile(GL_VERTEX_SHADER, vs, why);
-    GLuint f = v ? compile(GL_FRAGMENT_SHADER, fs, why) : 0;
-    if (!v || !f) {
-        if (v) glDeleteShader(v);
-        error = "shader '" + name + "': " + why;
-        return nullptr;
+Result<std::unique_ptr<ShaderProgram>> ShaderProgram::build(const std::string& name, const char* vs, const char* fs) {
+    const Result<GLuint> v = compile(GL_VERTEX_SHADER, vs);
+    if (!v) return Failure{"shader '" + name + "': " + v.error()};
+    const Result<GLuint> f = compile(GL_FRAGMENT_SHADER, fs);
+    if (!f) {
+        glDeleteShader(*v);
+        return Failure{"shader '" + name + "': " + f.error()};
     }
     std::unique_ptr<ShaderProgram> p(new ShaderProgram());
     p->m_id = glCreateProgram();
-    glAttachShader(p->m_id, v);
-    glAttachShader(p->m_id, f);
+    glAttachShader(p->m_id, *v);
+    glAttachShader(p->m_id, *f);
     glLinkProgram(p->m_id);
-    glDeleteShader(v);
-    glDeleteShader(f);
+    glDeleteShader(*v);
+    glDeleteShader(*f);
     GLint ok = 0;
     glGetProgramiv(p->m_id, GL_LINK_STATUS, &ok);
     if (!ok) {
@@ -56,20 +54,20 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(const std::string& name, con
         glGetProgramiv(p->m_id, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> log(size_t(std::max(len, 1)));
         glGetProgramInfoLog(p->m_id, len, nullptr, log.data());
-        error = "shader '" + name + "': link: " + firstLine(log.data());
-        return nullptr;
+        return Failure{"shader '" + name + "': link: " + firstLine(log.data())};
     }
     return p;
 }
 
 ShaderProgram* LazyProgram::get() {
     if (m_program || m_failed) return m_program.get();
-    std::string error;
-    m_program = ShaderProgram::build(m_name, m_vertex, m_fragment, error);
-    if (!m_program) {
+    Result<std::unique_ptr<ShaderProgram>> built = ShaderProgram::build(m_name, m_vertex, m_fragment);
+    if (!built) {
         m_failed = true;
-        log::error("renderer: {}; what it draws is left out", error);
+        log::error("renderer: {}; what it draws is left out", built.error());
+        return nullptr;
     }
+    m_program = std::move(*built);
     return m_program.get();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.hpp"
 #include "platform/render/gl/gl.hpp"
 
 namespace rw::gl {
@@ -10,9 +11,9 @@ namespace rw::gl {
 /// A linked vertex + fragment program; uniform locations looked up once each.
 class ShaderProgram {
 public:
-    /// Null with "shader 'name': <compiler log line>" when a stage fails to compile or link.
-    static std::unique_ptr<ShaderProgram> build(const std::string& name, const char* vertex, const char* fragment,
-                                                std::string& error);
+    /// Fails with "shader 'name': <compiler log line>" when a stage fails to compile or link.
+    static Result<std::unique_ptr<ShaderProgram>> build(const std::string& name, const char* vertex,
+                                                        const char* fragment);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

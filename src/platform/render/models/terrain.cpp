@@ -7,7 +7,7 @@
 
 namespace rw::models {
 
-// Flat over the 140 m by 120 m the level routes cross (level 7's road runs 70 m west of the middle), then rising
+// Flat over 140 m by 120 m in the middle, room for a scene's roads and sites, then rising
 // into hills over 40 m.
 float terrainHeight(float x, float z) {
     const float d = std::max(std::fabs(x) - 70.f, std::fabs(z) - 60.f);

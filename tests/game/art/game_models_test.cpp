@@ -1,5 +1,5 @@
-// The generated models: the parts the game finds by name, geometry that sits on the ground, moving parts that
-// move the way their actions are named, and the same bits on every run.
+// The game's generated models: the parts the game finds by name, geometry that sits on the ground, moving parts
+// that move the way their actions are named, the same bits on every run, and a model built from a scene.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,10 +7,11 @@
 #include "platform/core/engine.hpp"
 #include "platform/render/mesh_library.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "game/art/models/game_models.hpp"
 #include "platform/render/model.hpp"
+#include "platform/render/model_instance.hpp"
 #include "platform/render/models/model_set.hpp"
 #include "support/game_art.hpp"
-#include "game/art/models/game_models.hpp"
 
 namespace rw {
 namespace {
@@ -229,6 +230,34 @@ TEST(ModelLibrary, MeshNamesCoverEveryPart) {
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
     EXPECT_EQ(findMesh(engine, "drill_truck/nothing"), nullptr);
     EXPECT_EQ(findMesh(engine, "nothing/at_all"), nullptr);
+}
+
+TEST(ModelInstance, BuildsThePartsAtWakeReusingDeclaredChildrenAndPaints) {
+    Engine engine;
+    rw::test::useGameArt(engine);
+    World& w = engine.world();
+    w.beginBatch();
+    GameObject& truck = w.create("Model_Trucks_Flatbed");
+    truck.setLocalPosition({10, 0, 5});
+    auto* mi = truck.addComponent<ModelInstance>();
+    mi->model = "drill_truck";
+    mi->paint = {0, 1, 0, 1};
+    GameObject& declared = w.create("cutt", &truck);  // a scene may declare a part to add its own components
+    declared.setLocalPosition({99, 99, 99});
+    auto* marker = declared.addComponent<MeshRenderer>();
+    marker->mesh = "sphere";
+    w.endBatch();
+
+    EXPECT_EQ(truck.position(), Vec3(10, 0, 5)) << "the root keeps its scene pose";
+    EXPECT_EQ(truck.findChild("cutt"), &declared);
+    EXPECT_NE(declared.localPosition(), Vec3(99, 99, 99)) << "parts take the model's pose";
+    EXPECT_EQ(declared.getComponent<MeshRenderer>(), marker) << "a declared part keeps its own renderer";
+    EXPECT_NE(w.find("machine"), nullptr);
+    EXPECT_NE(w.find("drill"), nullptr);
+    auto* body = truck.getComponent<MeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->material(0)->color, (Color{0, 1, 0, 1})) << "paint recolours the paint slots";
+    EXPECT_NE(body->material(1)->color, (Color{0, 1, 0, 1}));
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ TEST(VideoLoop, AScreenshotNeedsDrawing) {
 
 TEST(VideoLoop, OffscreenShowroomScreenshot) {
     {
-        std::string error;
-        if (!Window::open({"probe", 16, 16, false, false}, error)) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << error;
+        const Result<std::unique_ptr<Window>> probe = Window::open({"probe", 16, 16, false, false});
+        if (!probe) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << probe.error();
     }
     Engine engine;
     VideoServices services(engine);  // before the scene, as the game does
@@ -82,10 +82,10 @@ TEST(VideoLoop, OffscreenShowroomScreenshot) {
     o.screenshotPath = ::testing::TempDir() + "showroom.png";
     std::remove(o.screenshotPath.c_str());
     ASSERT_EQ(runVideoLoop(engine, o, services), 0);
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    std::string error;
-    ASSERT_TRUE(readPng(o.screenshotPath, w, h, px, error)) << error;
+    const Result<RgbaImage> shot = readPng(o.screenshotPath);
+    ASSERT_TRUE(shot) << shot.error();
+    const int w = shot->width, h = shot->height;
+    const std::vector<uint8_t>& px = shot->rgba;
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 180);
     EXPECT_NEAR(engine.time().time, 3.0 / 60, 1e-6) << "offscreen frames use the fixed step";
