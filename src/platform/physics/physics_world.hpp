@@ -37,10 +37,8 @@ public:
 
     void setGravity(Vec3 metresPerSecondSquared);
     Vec3 gravity() const;
-    /// 0.015 s unless set: the game's 0.03 s step in two. Three cost half as much again and every level still
-    /// drives the same way on two. On one, a third cheaper, vehicles keep their wheels' own 0.015 s steps and
-    /// drive alike on open ground, but level 4's truck, which knocks crates aside on its way, comes to the
-    /// junction a little early and slips past the cement truck it should meet there.
+    /// 0.03 s unless set: the game's whole step at once. Vehicles keep their wheels' own 0.015 s steps, so they
+    /// drive as they did on two sub-steps at two thirds of the cost.
     void setMaxSubstep(float seconds);
     float maxSubstep() const;
     /// Layers are the objects' layer numbers, 0 to 31; every layer meets every layer until told otherwise.

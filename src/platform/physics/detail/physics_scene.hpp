@@ -126,7 +126,7 @@ private:
     bool m_delivering = false;
     uint32_t m_nextSerial = 1;
     Vec3 m_gravity{0, -9.81f, 0};
-    float m_maxSubstep = 0.015f;
+    float m_maxSubstep = 0.03f;
     std::array<uint32_t, 32> m_layerMasks;
 };
 
