@@ -52,6 +52,17 @@ struct Play {
         overlay.clear();
     }
 
+    /// Loads level 1 and plays past its mission panel; false (the benchmark skipped) when the scene cannot load.
+    bool startLevel(benchmark::State& state) {
+        if (const rw::Status loaded = engine.scenes().loadNow(scene); !loaded) {
+            state.SkipWithError(loaded.error().c_str());
+            return false;
+        }
+        for (int i = 0; i < 40; ++i) frame();
+        engine.world().find("GamePlay")->sendMessage("okbtn");
+        return true;
+    }
+
     rw::SceneEntry scene{2, "Gameplay", rw::findContentRoot() + "/scenes/Gameplay.yaml"};
     rw::KeyValueStore store;
     rw::Device device;
@@ -63,12 +74,7 @@ struct Play {
 
 void BM_PlaySceneFrameLevel1(benchmark::State& state) {
     Play p;
-    if (const rw::Status loaded = p.engine.scenes().loadNow(p.scene); !loaded) {
-        state.SkipWithError(loaded.error().c_str());
-        return;
-    }
-    for (int i = 0; i < 40; ++i) p.frame();
-    p.engine.world().find("GamePlay")->sendMessage("okbtn");
+    if (!p.startLevel(state)) return;
     // Circling on the work site, so every frame has a vehicle rolling on the ground under it.
     p.input.setVirtual("throttle", 0.6f);
     p.input.setVirtual("steerRight", 1);
@@ -83,12 +89,7 @@ BENCHMARK(BM_PlaySceneFrameLevel1)->Unit(benchmark::kMicrosecond);
 
 void BM_PlaySceneFrameLevel1Drilling(benchmark::State& state) {
     Play p;
-    if (const rw::Status loaded = p.engine.scenes().loadNow(p.scene); !loaded) {
-        state.SkipWithError(loaded.error().c_str());
-        return;
-    }
-    for (int i = 0; i < 40; ++i) p.frame();
-    p.engine.world().find("GamePlay")->sendMessage("okbtn");
+    if (!p.startLevel(state)) return;
     for (int i = 0; i < 40; ++i) p.frame();
     // At the first point, as its zone puts the truck there: the truck touches the point's trigger on every
     // physics step from now on, and with the arm up each of those steps moves the HUD's arrow.
