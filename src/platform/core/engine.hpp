@@ -1,8 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/engine_system.hpp"
@@ -12,6 +10,17 @@
 #include "platform/core/world.hpp"
 
 namespace rw {
+
+namespace detail {
+size_t nextEngineSlot();
+/// A small number for each type the engine keeps something of, so its look-ups index a vector: hashing a
+/// type's name on every look-up cost a few per cent of a headless frame.
+template <class T>
+size_t engineSlot() {
+    static const size_t slot = nextEngineSlot();
+    return slot;
+}
+}  // namespace detail
 
 /// The engine: the world of objects, the clocks, the scene manager and the systems, stepped a frame at a time.
 class Engine {
@@ -39,23 +48,23 @@ public:
     template <class T>
     T& addSystem(std::unique_ptr<T> system) {
         T& ref = *system;
-        m_systemsByType[std::type_index(typeid(T))] = system.get();
+        slotOf(m_systemsByType, detail::engineSlot<T>()) = system.get();
         m_systems.push_back(std::move(system));
         return ref;
     }
     template <class T>
     T* system() const {
-        auto it = m_systemsByType.find(std::type_index(typeid(T)));
-        return it == m_systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = detail::engineSlot<T>();
+        return slot < m_systemsByType.size() ? static_cast<T*>(m_systemsByType[slot]) : nullptr;
     }
 
     /// Application-wide services that are not stepped (store, device, ...), one per type, not owned.
     template <class T>
-    void provide(T* service) { m_services[std::type_index(typeid(T))] = service; }
+    void provide(T* service) { slotOf(m_services, detail::engineSlot<T>()) = service; }
     template <class T>
     T* service() const {
-        auto it = m_services.find(std::type_index(typeid(T)));
-        return it == m_services.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = detail::engineSlot<T>();
+        return slot < m_services.size() ? static_cast<T*>(m_services[slot]) : nullptr;
     }
 
     /// This engine's own instance of T, made on first use and gone with the engine (after its systems):
@@ -63,21 +72,28 @@ public:
     /// two engines in one process share none of it.
     template <class T>
     T& local() const {
-        std::shared_ptr<void>& slot = m_locals[std::type_index(typeid(T))];
+        std::shared_ptr<void>& slot = slotOf(m_locals, detail::engineSlot<T>());
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
 
 private:
+    template <class V>
+    static typename V::reference slotOf(V& slots, size_t slot) {
+        if (slot >= slots.size()) slots.resize(slot + 1);
+        return slots[slot];
+    }
+
     TypeRegistry m_types;
     Time m_time;
     World m_world;
     SceneManager m_scenes;
     double m_fixedAccumulator = 0;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
-    std::unordered_map<std::type_index, EngineSystem*> m_systemsByType;
-    std::unordered_map<std::type_index, void*> m_services;
-    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> m_locals;
+    // Indexed by detail::engineSlot<T>(); empty where this engine has nothing of that type.
+    std::vector<EngineSystem*> m_systemsByType;
+    std::vector<void*> m_services;
+    mutable std::vector<std::shared_ptr<void>> m_locals;
 };
 
 }  // namespace rw
