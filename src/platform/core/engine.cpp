@@ -1,13 +1,6 @@
 #include "platform/core/engine.hpp"
 
-#include <atomic>
-
 namespace rw {
-
-size_t detail::nextEngineSlot() {
-    static std::atomic<size_t> next{0};
-    return next++;
-}
 
 Engine::Engine() : m_world(*this), m_scenes(m_world) {
     m_scenes.onUnloading = [this] {

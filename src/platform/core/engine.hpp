@@ -6,21 +6,11 @@
 #include "platform/core/engine_system.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/time.hpp"
+#include "platform/core/type_slot.hpp"
 #include "platform/core/type_info.hpp"
 #include "platform/core/world.hpp"
 
 namespace rw {
-
-namespace detail {
-size_t nextEngineSlot();
-/// A small number for each type the engine keeps something of, so its look-ups index a vector: hashing a
-/// type's name on every look-up cost a few per cent of a headless frame.
-template <class T>
-size_t engineSlot() {
-    static const size_t slot = nextEngineSlot();
-    return slot;
-}
-}  // namespace detail
 
 /// The engine: the world of objects, the clocks, the scene manager and the systems, stepped a frame at a time.
 class Engine {
@@ -48,22 +38,22 @@ public:
     template <class T>
     T& addSystem(std::unique_ptr<T> system) {
         T& ref = *system;
-        slotOf(m_systemsByType, detail::engineSlot<T>()) = system.get();
+        slotOf(m_systemsByType, detail::typeSlot<T>()) = system.get();
         m_systems.push_back(std::move(system));
         return ref;
     }
     template <class T>
     T* system() const {
-        const size_t slot = detail::engineSlot<T>();
+        const size_t slot = detail::typeSlot<T>();
         return slot < m_systemsByType.size() ? static_cast<T*>(m_systemsByType[slot]) : nullptr;
     }
 
     /// Application-wide services that are not stepped (store, device, ...), one per type, not owned.
     template <class T>
-    void provide(T* service) { slotOf(m_services, detail::engineSlot<T>()) = service; }
+    void provide(T* service) { slotOf(m_services, detail::typeSlot<T>()) = service; }
     template <class T>
     T* service() const {
-        const size_t slot = detail::engineSlot<T>();
+        const size_t slot = detail::typeSlot<T>();
         return slot < m_services.size() ? static_cast<T*>(m_services[slot]) : nullptr;
     }
 
@@ -72,7 +62,7 @@ public:
     /// two engines in one process share none of it.
     template <class T>
     T& local() const {
-        std::shared_ptr<void>& slot = slotOf(m_locals, detail::engineSlot<T>());
+        std::shared_ptr<void>& slot = slotOf(m_locals, detail::typeSlot<T>());
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
@@ -90,7 +80,7 @@ private:
     SceneManager m_scenes;
     double m_fixedAccumulator = 0;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
-    // Indexed by detail::engineSlot<T>(); empty where this engine has nothing of that type.
+    // Indexed by detail::typeSlot<T>(); empty where this engine has nothing of that type.
     std::vector<EngineSystem*> m_systemsByType;
     std::vector<void*> m_services;
     mutable std::vector<std::shared_ptr<void>> m_locals;

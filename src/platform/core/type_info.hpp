@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "platform/core/math.hpp"
 #include "platform/core/object_ref.hpp"
+#include "platform/core/type_slot.hpp"
 
 namespace rw {
 
@@ -175,7 +175,9 @@ public:
     /// twice runs once.
     template <class L>
     void addContent(void (*fill)(L&)) {
-        std::vector<Recipe>& recipes = m_content[std::type_index(typeid(L))];
+        const size_t slot = detail::typeSlot<L>();
+        if (slot >= m_content.size()) m_content.resize(slot + 1);
+        std::vector<Recipe>& recipes = m_content[slot];
         const auto id = reinterpret_cast<void (*)()>(fill);
         for (const Recipe& r : recipes)
             if (r.id == id) return;
@@ -184,9 +186,10 @@ public:
     /// Runs on `library` the recipes for L added since the first `applied` ran, and counts them in.
     template <class L>
     void fillLibrary(L& library, size_t& applied) const {
-        auto it = m_content.find(std::type_index(typeid(L)));
-        if (it == m_content.end()) return;
-        while (applied < it->second.size()) it->second[applied++].fill(&library);
+        const size_t slot = detail::typeSlot<L>();
+        if (slot >= m_content.size()) return;
+        const std::vector<Recipe>& recipes = m_content[slot];
+        while (applied < recipes.size()) recipes[applied++].fill(&library);
     }
 
 private:
@@ -195,7 +198,7 @@ private:
         std::function<void(void*)> fill;
     };
     std::unordered_map<std::string, const TypeInfo*> m_types;
-    std::unordered_map<std::type_index, std::vector<Recipe>> m_content;
+    std::vector<std::vector<Recipe>> m_content;  // by detail::typeSlot<L>() of the library type
 };
 
 }  // namespace rw
