@@ -85,6 +85,7 @@ private:
                                       m_lib.whyMissing(sprite.collection, sprite.sprite));
             return;
         }
+        if (!m_screen.painting()) return;  // the complaint above stands; the quads would be thrown away
         Rect2D r = pixelRect(m_view, a, b);
         if (pressed && button->pressedSprite.empty()) {
             const Vec2 c = r.center(), half = r.size() * 0.5f * button->pressedScale;
@@ -97,7 +98,7 @@ private:
     }
 
     void drawLabel(const SpriteLabel& label) {
-        if (label.text.empty()) return;
+        if (label.text.empty() || !m_screen.painting()) return;
         const Vec3 p = label.gameObject().position();
         const float scale = std::abs(label.gameObject().lossyScale().y);
         const float px = label.size * scale * m_view.pixelsPerUnit;
@@ -112,6 +113,7 @@ private:
             m_screen.reportOnce(owner.id(), "Joystick on '" + owner.gameObject().name() + "': " + m_lib.whyMissing(path));
             return;
         }
+        if (!m_screen.painting()) return;
         const SpriteFrame f = m_screen.frame(h);
         m_screen.quad(m_layer, {r.min, r.max, Color{}, f.image, f.uvMin, f.uvMax});
     }
