@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace rw {
 
@@ -19,6 +20,33 @@ float softClip(float s) {
     const float bent = Mixer::kClipKnee + room * std::tanh((magnitude - Mixer::kClipKnee) / room);
     return std::copysign(std::min(bent, 1.f), s);
 }
+
+/// Where a voice reads in its clip during one block: the block's start plus `k` steps, worked out from the count
+/// rather than summed sample by sample. Rendering and advancing both read through it, so a silent voice can
+/// skip a block in a few operations and still land, and end, exactly where a heard one would.
+struct Cursor {
+    double base;
+    double step;
+    int64_t k = 0;
+
+    double pos() const { return at(0); }
+    double at(int64_t ahead) const { return base + double(k + ahead) * step; }
+    /// A looping voice that reached the end reads on from the clip's start.
+    void wrap(double end) {
+        base = std::fmod(pos(), end);
+        k = 0;
+    }
+    /// Samples (at most `limit`) read before one would read at or past `end`.
+    int64_t stepsBefore(double end, int64_t limit) const {
+        if (at(0) >= end) return 0;
+        if (!(step > 0)) return limit;
+        const double guess = std::ceil((end - pos()) / step);
+        int64_t n = guess < double(limit) ? std::max<int64_t>(int64_t(guess), 0) : limit;
+        while (n > 0 && at(n - 1) >= end) --n;  // the guess is only near: the comparison itself decides
+        while (n < limit && at(n) < end) ++n;
+        return n;
+    }
+};
 }  // namespace
 
 Mixer::Mixer(int sampleRate) : m_sampleRate(sampleRate > 0 ? sampleRate : 48000), m_sum(2 * kBlockFrames) {
@@ -158,21 +186,21 @@ bool Mixer::mixVoice(Voice& v, int frames) {
     const std::vector<float>& data = v.clip->samples;
     const size_t length = data.size();
     if (length == 0) return false;
-    const double step = double(v.params.pitch) * v.clip->sampleRate / m_sampleRate;
     const double end = double(length);
     const float fadeStep = held(v) ? -kFadeStep : kFadeStep;
-    double pos = v.position;
+    Cursor c{v.position, double(v.params.pitch) * v.clip->sampleRate / m_sampleRate};
     float left = v.gain[0], right = v.gain[1], fade = v.fade;
     bool alive = true;
     int i = 0;
     for (; i < frames; ++i) {
-        if (pos >= end) {
+        if (c.pos() >= end) {
             if (!v.params.loop) {
                 alive = false;
                 break;
             }
-            pos = std::fmod(pos, end);
+            c.wrap(end);
         }
+        const double pos = c.pos();
         fade = std::clamp(fade + fadeStep, 0.f, 1.f);
         const size_t at = size_t(pos);
         const float frac = float(pos - double(at));
@@ -188,13 +216,13 @@ bool Mixer::mixVoice(Voice& v, int frames) {
         }
         m_sum[size_t(2 * i)] += sample * left;
         m_sum[size_t(2 * i + 1)] += sample * right;
-        pos += step;
+        ++c.k;
         if (fade <= 0 && fadeStep < 0) {  // faded out: hold here
             ++i;
             break;
         }
     }
-    v.position = pos;
+    v.position = c.pos();
     v.gain[0] = left;
     v.gain[1] = right;
     v.fade = fade;
@@ -204,40 +232,43 @@ bool Mixer::mixVoice(Voice& v, int frames) {
 bool Mixer::moveVoice(Voice& v, int frames) {
     const size_t length = v.clip->samples.size();
     if (length == 0) return false;
-    // The same steps as mixVoice, in the same order, so the position and the fade come out bit for bit alike.
-    const double step = double(v.params.pitch) * v.clip->sampleRate / m_sampleRate;
+    // The same reads as mixVoice, so the position and the fade come out bit for bit alike.
     const double end = double(length);
     const float fadeStep = held(v) ? -kFadeStep : kFadeStep;
-    double pos = v.position;
+    Cursor c{v.position, double(v.params.pitch) * v.clip->sampleRate / m_sampleRate};
     float fade = v.fade;
     bool alive = true;
     if (fade >= 1 && fadeStep > 0) {
-        // Fully faded in and playing on, the common case: the fade stays where it is.
-        for (int i = 0; i < frames; ++i) {
-            if (pos >= end) {
-                if (!v.params.loop) {
-                    alive = false;
-                    break;
-                }
-                pos = std::fmod(pos, end);
+        // Fully faded in and playing on, the common case: the fade stays where it is, so only the clip's end
+        // (or each lap of a loop) is a step of its own.
+        for (int64_t i = 0; i < frames;) {
+            const int64_t n = c.stepsBefore(end, frames - i);
+            c.k += n;
+            i += n;
+            if (i == frames) break;
+            if (!v.params.loop) {
+                alive = false;
+                break;
             }
-            pos += step;
+            c.wrap(end);
+            ++c.k;
+            ++i;
         }
     } else {
         for (int i = 0; i < frames; ++i) {
-            if (pos >= end) {
+            if (c.pos() >= end) {
                 if (!v.params.loop) {
                     alive = false;
                     break;
                 }
-                pos = std::fmod(pos, end);
+                c.wrap(end);
             }
             fade = std::clamp(fade + fadeStep, 0.f, 1.f);
-            pos += step;
+            ++c.k;
             if (fade <= 0 && fadeStep < 0) break;
         }
     }
-    v.position = pos;
+    v.position = c.pos();
     v.fade = fade;
     return alive && !(v.stopping && fade <= 0);
 }

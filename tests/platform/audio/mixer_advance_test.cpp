@@ -87,5 +87,32 @@ TEST(MixerAdvance, VoicesEndOnTheSameCallAsWhenRendered) {
     EXPECT_EQ(total, 4u) << "the script ends all four voices, so the comparison covers each way of ending";
 }
 
+// Pitches and lengths where a block holds many laps of a loop, where a one-shot ends a hair before or after a
+// block's edge, and where a sound barely moves: a silent run must find each end on the very sample a heard one
+// does, or a sound that ends on a block's last sample would be told to the game one call late.
+TEST(MixerAdvance, OneShotsAndLoopsOfAnyPitchEndAlike) {
+    struct Case {
+        size_t length;
+        int rate;
+        float pitch;
+    };
+    const Case cases[] = {{3, 48000, 1.0f},     {7, 44100, 2.71f},   {1000, 48000, 1.0f}, {1023, 48000, 1.0f},
+                          {1024, 48000, 1.0f},  {1025, 48000, 1.0f}, {4097, 22050, 1.9999f},
+                          {333, 48000, 0.013f}, {50000, 8000, 7.3f}, {2048, 48000, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "length " << c.length << ", rate " << c.rate << ", pitch " << c.pitch);
+        AudioClip clip{"clip", c.rate, std::vector<float>(c.length, 0.5f)};
+        std::vector<Step> steps = {{0, {start(0, 1, clip, c.pitch, false), start(1, 2, clip, c.pitch, true)}}};
+        for (int frames : {1024, 1, 1023, 2048, 700, 1024, 1024, 5000})
+            steps.push_back({frames, {}});
+        MixerCommand oneShotNow = start(1, 2, clip, c.pitch, false);
+        oneShotNow.kind = MixerCommand::Kind::Params;  // the loop ends on its next lap
+        steps.push_back({0, {oneShotNow}});
+        for (int frames : {1024, 3000, 1024, 60000})
+            steps.push_back({frames, {}});
+        EXPECT_EQ(finishes(steps, true), finishes(steps, false));
+    }
+}
+
 }  // namespace
 }  // namespace rw::test
