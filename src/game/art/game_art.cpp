@@ -18,6 +18,9 @@ rw::SpriteCollection hudArt() {
     c.add("drill", roundButton(128, amber, icon::drill()));
     c.add("cutter", roundButton(128, amber, icon::cutter()));
     c.add("tipper", roundButton(128, amber, icon::tipper()));
+    c.add("lower", roundButton(128, amber, icon::lower()));
+    c.add("raise", roundButton(128, amber, icon::raise()));
+    c.add("swing", roundButton(128, amber, icon::swing()));
     rw::art::addHudPieces(c);
     return c;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/sprites/art_icons.hpp"
 #include "platform/sprites/art_style.hpp"
 
 namespace gameart::icon {
@@ -50,6 +51,30 @@ VectorPicture tipper() {
     p.circle({76, 78}, 11, W);
     p.circle({24, 78}, 4, Fill::cut());
     p.circle({76, 78}, 4, Fill::cut());
+    return p;
+}
+
+VectorPicture lower() {
+    auto p = box();
+    p.line({50, 10}, {50, 58}, 12, W);
+    p.polygon(art::icon::arrowHead({50, 82}, {0, 1}, 28), W);
+    p.rect({14, 86}, {86, 94}, 4, W);
+    return p;
+}
+
+VectorPicture raise() {
+    auto p = box();
+    p.line({50, 90}, {50, 42}, 12, W);
+    p.polygon(art::icon::arrowHead({50, 14}, {0, -1}, 28), W);
+    return p;
+}
+
+VectorPicture swing() {
+    auto p = box();
+    p.arc({50, 56}, 34, 10, 200, 340, W);
+    p.polygon(art::icon::arrowHead({12, 50}, {-0.5f, 1}, 20), W);
+    p.polygon(art::icon::arrowHead({88, 50}, {0.5f, 1}, 20), W);
+    p.circle({50, 60}, 10, W);
     return p;
 }
 

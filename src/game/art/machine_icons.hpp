@@ -1,5 +1,5 @@
 #pragma once
-// The icons of the machines' tools, white in a 100-point box like the toolkit's icons.
+// The icons of the machines' tools and the arm's moves, white in a 100-point box like the toolkit's icons.
 #include "platform/sprites/vector_picture.hpp"
 
 namespace gameart::icon {
@@ -7,5 +7,8 @@ namespace gameart::icon {
 rw::VectorPicture drill();
 rw::VectorPicture cutter();
 rw::VectorPicture tipper();
+rw::VectorPicture lower();
+rw::VectorPicture raise();
+rw::VectorPicture swing();
 
 }  // namespace gameart::icon

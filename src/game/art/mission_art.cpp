@@ -63,7 +63,7 @@ void drilling(VectorPicture& p) {
     for (float x : {216.f, 252.f, 288.f, 324.f}) p.circle({x, 182}, 7, marker);
     p.add(vehicle::drillTruck({0.95f, 0.55f, 0.1f, 1}), {14, 86});
     for (float d : {0.f, 10.f, 20.f}) p.circle({60 + d, 178 - d * 0.6f}, 5 + d * 0.3f, Fill::solid({0.8f, 0.7f, 0.55f, 0.7f}));
-    buttons(p, {icon::drill(), art::icon::raise()});
+    buttons(p, {icon::drill(), icon::raise()});
 }
 
 // Level 2: the fallen trunk in the clearing; cut it, then lift the logs into the trailer's bay.
@@ -72,7 +72,7 @@ void cutting(VectorPicture& p) {
     p.rect({200, 164}, {336, 180}, 8, bark);
     p.line({268, 156}, {268, 186}, 3, Fill::solid(white));  // where the cutter goes
     p.add(vehicle::drillTruck({0.14f, 0.5f, 0.2f, 1}), {10, 86});
-    buttons(p, {icon::cutter(), art::icon::raise()});
+    buttons(p, {icon::cutter(), icon::raise()});
 }
 
 // Level 3: the car with two slabs on the roof rack; one off at each arrow past the gate.
@@ -82,7 +82,7 @@ void carrying(VectorPicture& p) {
     p.rect({56, 90}, {170, 98}, 2, concrete);
     arrowDown(p, {262, 170});
     arrowDown(p, {318, 170});
-    buttons(p, {art::icon::lower()});
+    buttons(p, {icon::lower()});
 }
 
 // Level 4: bump the barriers' crates off, give way to the cement truck, drive into the zone.
@@ -127,7 +127,7 @@ void paving(VectorPicture& p, bool walls) {
     else
         p.add(art::icon::trophy().recoloured({1, 0.85f, 0.2f, 1}), {282, 70}, 0.5f);
     p.add(vehicle::roadTruck({0.95f, 0.75f, 0.1f, 1}), {4, 86}, 0.9f);
-    buttons(p, {art::icon::swing(), art::icon::lower()});
+    buttons(p, {icon::swing(), icon::lower()});
 }
 
 VectorPicture missionPicture(int level) {

@@ -4,7 +4,7 @@
 
 namespace rw::art {
 
-SpriteCollection hudArt();       ///< "hud": tool buttons, pedals, steering, pause, camera, timer
+SpriteCollection hudArt();       ///< "hud": pedals, steering, pause, camera, video, timer
 /// The pieces of hudArt() added to a collection the game starts with its own buttons.
 void addHudPieces(SpriteCollection& collection);
 SpriteCollection dialogArt();    ///< "dialogs": panels, buttons, badges and stars of the pause and level-end dialogs

@@ -11,35 +11,11 @@ const Fill W = Fill::solid(white);
 
 VectorPicture box() { return VectorPicture({100, 100}); }
 
+}  // namespace
+
 std::vector<Vec2> arrowHead(Vec2 tip, Vec2 dir, float size) {
     const Vec2 d = glm::normalize(dir), n(-d.y, d.x);
     return {tip, tip - d * size + n * size * 0.7f, tip - d * size - n * size * 0.7f};
-}
-
-}  // namespace
-
-VectorPicture lower() {
-    auto p = box();
-    p.line({50, 10}, {50, 58}, 12, W);
-    p.polygon(arrowHead({50, 82}, {0, 1}, 28), W);
-    p.rect({14, 86}, {86, 94}, 4, W);
-    return p;
-}
-
-VectorPicture raise() {
-    auto p = box();
-    p.line({50, 90}, {50, 42}, 12, W);
-    p.polygon(arrowHead({50, 14}, {0, -1}, 28), W);
-    return p;
-}
-
-VectorPicture swing() {
-    auto p = box();
-    p.arc({50, 56}, 34, 10, 200, 340, W);
-    p.polygon(arrowHead({12, 50}, {-0.5f, 1}, 20), W);
-    p.polygon(arrowHead({88, 50}, {0.5f, 1}, 20), W);
-    p.circle({50, 60}, 10, W);
-    return p;
 }
 
 VectorPicture pause() {

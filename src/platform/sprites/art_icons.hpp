@@ -4,9 +4,9 @@
 
 namespace rw::art::icon {
 
-VectorPicture lower();
-VectorPicture raise();
-VectorPicture swing();
+/// A filled arrow head pointing along `dir` with its point at `tip`, for icons drawn elsewhere too.
+std::vector<Vec2> arrowHead(Vec2 tip, Vec2 dir, float size);
+
 VectorPicture pause();
 VectorPicture play();
 VectorPicture replay();

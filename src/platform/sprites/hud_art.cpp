@@ -28,9 +28,6 @@ SpriteCollection hudArt() {
 }
 
 void addHudPieces(SpriteCollection& c) {
-    c.add("lower", roundButton(128, amber, icon::lower()));
-    c.add("raise", roundButton(128, amber, icon::raise()));
-    c.add("swing", roundButton(128, amber, icon::swing()));
     c.add("pause", roundButton(104, blue, icon::pause()));
     c.add("camera", roundButton(104, blue, icon::camera()));
     c.add("watch_video", roundButton(116, green, icon::video()));
