@@ -379,8 +379,8 @@ def figures(browser, address, out, runs=5):
 
 
 # Where the buttons the input test presses sit on the 16:9 picture, as fractions of its width and height.
-CONSENT_YES = (0.719, 0.664)     # the first run's ad-consent question
-POLICY_ACCEPT = (0.633, 0.692)   # then the privacy policy
+CONSENT_YES = (0.719, 0.556)     # the first run's ad-consent question
+POLICY_ACCEPT = (0.633, 0.567)   # then the privacy policy
 PLAY = (0.5, 0.486)              # the main menu's big play button
 MISSION_OK = (0.5, 0.765)        # the mission panel a level opens with
 PAUSE = (0.955, 0.078)           # the HUD's pause button
