@@ -16,6 +16,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/printable.hpp"
 #include "platform/core/text_file.hpp"
+#include "platform/input/input_names.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/sprites/screen_2d.hpp"
 #include "platform/sprites/sprite.hpp"
@@ -156,6 +157,8 @@ ScriptStep makeStep(const std::string& kind, const DocNode& v) {
             s.name = text(*name, "key name");
             if (const DocNode* hold = v.find("hold")) s.seconds = seconds(*hold, "key hold");
         }
+        // A misspelt key would be held by nobody, and the script would wait on for what it never causes.
+        if (!rw::keyFromName(s.name)) throw LineError{"key: no key named '" + s.name + "'"};
     } else if (kind == "drive_to") {
         if (!v.isMap()) throw LineError{"drive_to: expected {x: X, z: Z, within: M}"};
         onlyKeys(v, kind, {"x", "z", "within", "timeout"});

@@ -239,6 +239,8 @@ TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {
         {"- wait_until: {active: A, inactive: B}\n", "f.yaml:1: wait_until: give exactly one of active, inactive and state"},
         {"- drive_to: {x: 1}\n", "f.yaml:1: drive_to: needs x and z"},
         {"- key: {name: W, hold: 1, speed: 2}\n", "f.yaml:1: key: unknown key 'speed'"},
+        {"- wait: 1\n- key: {name: Spcae, hold: 1}\n", "f.yaml:2: key: no key named 'Spcae'"},
+        {"- key: w\n", "f.yaml:1: key: no key named 'w'"},
         {"wait: 1\n", "f.yaml:1: a script is a list of steps, '- STEP: VALUE' each"},
         {"- wait: 1\n- {wait: 1, key: W}\n", "f.yaml:2: a step is one 'STEP: VALUE'"},
         {"- click: [a]\n", "f.yaml:1: click: expected a name, found a list"},
