@@ -85,7 +85,6 @@ private:
                                       m_lib.whyMissing(sprite.collection, sprite.sprite));
             return;
         }
-        if (!m_screen.painting()) return;  // the complaint above stands; the quads would be thrown away
         Rect2D r = pixelRect(m_view, a, b);
         if (pressed && button->pressedSprite.empty()) {
             const Vec2 c = r.center(), half = r.size() * 0.5f * button->pressedScale;
@@ -113,7 +112,6 @@ private:
             m_screen.reportOnce(owner.id(), "Joystick on '" + owner.gameObject().name() + "': " + m_lib.whyMissing(path));
             return;
         }
-        if (!m_screen.painting()) return;
         const SpriteFrame f = m_screen.frame(h);
         m_screen.quad(m_layer, {r.min, r.max, Color{}, f.image, f.uvMin, f.uvMax});
     }

@@ -79,25 +79,21 @@ private:
         if (image.sprite.empty()) {
             m_screen.quad(m_layer, {px.min, px.max, color});
         } else if (const SpriteHandle h = m_lib.find(image.sprite)) {
-            if (m_screen.painting()) drawImageSprite(image, h, px, color, layout);
+            const SpriteFrame f = m_screen.frame(h);
+            Rect2D r = px;
+            if (image.preserveAspect && f.size.x > 0 && f.size.y > 0) {
+                const float k = std::min(px.size().x / f.size.x, px.size().y / f.size.y);
+                const Vec2 half = f.size * k * 0.5f;
+                r = {px.center() - half, px.center() + half};
+            }
+            const float ppp = m_scale * std::min(layout.scale.x, layout.scale.y);
+            SpriteFrame shown = f;
+            if (!image.sliced) shown.border = Vec4(0);
+            drawSpriteQuads(m_screen, m_layer, shown, r, color, ppp);
         } else {
             m_screen.reportOnce(image.id(), "UiImage on '" + image.gameObject().name() + "': " + m_lib.whyMissing(image.sprite));
         }
         if (image.raycastTarget) press(px, selectable, image.gameObject());
-    }
-
-    void drawImageSprite(const UiImage& image, SpriteHandle h, Rect2D px, Color color, const UiLayout& layout) {
-        const SpriteFrame f = m_screen.frame(h);
-        Rect2D r = px;
-        if (image.preserveAspect && f.size.x > 0 && f.size.y > 0) {
-            const float k = std::min(px.size().x / f.size.x, px.size().y / f.size.y);
-            const Vec2 half = f.size * k * 0.5f;
-            r = {px.center() - half, px.center() + half};
-        }
-        const float ppp = m_scale * std::min(layout.scale.x, layout.scale.y);
-        SpriteFrame shown = f;
-        if (!image.sliced) shown.border = Vec4(0);
-        drawSpriteQuads(m_screen, m_layer, shown, r, color, ppp);
     }
 
     void drawText(const UiText& text, Rect2D px, uint64_t selectable, const UiLayout& layout) {
