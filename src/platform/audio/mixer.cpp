@@ -193,14 +193,15 @@ bool Mixer::mixVoice(Voice& v, int frames) {
     bool alive = true;
     int i = 0;
     for (; i < frames; ++i) {
-        if (c.pos() >= end) {
+        double pos = c.pos();
+        if (pos >= end) {
             if (!v.params.loop) {
                 alive = false;
                 break;
             }
             c.wrap(end);
+            pos = c.pos();
         }
-        const double pos = c.pos();
         fade = std::clamp(fade + fadeStep, 0.f, 1.f);
         const size_t at = size_t(pos);
         const float frac = float(pos - double(at));
