@@ -5,15 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "frontend_fixture.hpp"
-#include "platform/ads/ad_layout.hpp"
 #include "platform/ui/ui_rect.hpp"
+#include "support/banners.hpp"
 
 namespace fronttest {
 namespace {
 
-bool overlaps(const rw::Rect2D& a, const rw::AdRect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using rw::test::overlaps;
 
 /// Where the screen last drew the panel: a UI panel's rectangle, or a sprite panel's hit target.
 std::optional<rw::Rect2D> drawnRect(Game& g, const rw::GameObject& panel) {
@@ -34,8 +32,7 @@ TEST(MenuAdClearance, EveryDialogPanelLiesClearOfBothBanners) {
         {"MainMenuSprite", {"ConsentBox", "PolicyBox", "PrivacyText", "QuitBack"}},
     };
     for (rw::Vec2 screen : {rw::Vec2{1280, 720}, rw::Vec2{800, 450}}) {
-        const rw::AdRect top = rw::bannerRect(rw::AdSize::banner(), rw::AdPosition::Top, screen);
-        const rw::AdRect corner = rw::bannerRect(rw::AdSize::mediumRectangle(), rw::AdPosition::BottomLeft, screen);
+        const rw::test::Banners banners(screen);
         for (const MenuPanels& menu : menus) {
             Game g(Game::Options{.screen = screen});
             g.useContentScenes();
@@ -52,8 +49,8 @@ TEST(MenuAdClearance, EveryDialogPanelLiesClearOfBothBanners) {
                 const std::optional<rw::Rect2D> r = drawnRect(g, g.object(name));
                 ASSERT_TRUE(r) << "not drawn";
                 EXPECT_GT(r->size().x, screen.x * 0.25f) << "drawn at its size";
-                EXPECT_FALSE(overlaps(*r, top)) << "under the top banner";
-                EXPECT_FALSE(overlaps(*r, corner)) << "under the rectangle banner";
+                EXPECT_FALSE(overlaps(*r, banners.top)) << "under the top banner";
+                EXPECT_FALSE(overlaps(*r, banners.corner)) << "under the rectangle banner";
             }
         }
     }

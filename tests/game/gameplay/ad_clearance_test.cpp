@@ -6,14 +6,13 @@
 
 #include "ads_probe.hpp"
 #include "game/gameplay/play_scene_fixture.hpp"
-#include "platform/ads/ad_layout.hpp"
+#include "support/banners.hpp"
 
 namespace playtest {
 namespace {
 
-bool overlaps(const rw::Rect2D& a, const rw::AdRect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using rw::test::Banners;
+using rw::test::overlaps;
 
 bool under(const rw::GameObject& o, const std::string& ancestor) {
     for (const rw::GameObject* p = o.parent(); p; p = p->parent())
@@ -27,14 +26,13 @@ struct Clash {
 
 // Every button shown now that lies under a banner; the rectangle banner counts only where it shows.
 std::vector<Clash> clashes(PlayScene& s, rw::Vec2 screen, bool rectangleShows) {
-    const rw::AdRect top = rw::bannerRect(rw::AdSize::banner(), rw::AdPosition::Top, screen);
-    const rw::AdRect corner = rw::bannerRect(rw::AdSize::mediumRectangle(), rw::AdPosition::BottomLeft, screen);
+    const Banners banners(screen);
     std::vector<Clash> out;
     for (const rw::HitTarget& t : s.engine.system<rw::Screen2D>()->pointers().targets()) {
         const rw::GameObject* o = s.engine.world().get(t.object);
         if (!o || !o->getComponent<rw::SpriteButton>()) continue;
-        if (overlaps(t.rect, top)) out.push_back({o->name(), "top banner"});
-        if (rectangleShows && overlaps(t.rect, corner)) out.push_back({o->name(), "rectangle banner"});
+        if (overlaps(t.rect, banners.top)) out.push_back({o->name(), "top banner"});
+        if (rectangleShows && overlaps(t.rect, banners.corner)) out.push_back({o->name(), "rectangle banner"});
     }
     return out;
 }
@@ -71,8 +69,7 @@ TEST(AdClearance, EveryHudButtonLiesClearOfBothBanners) {
         const float perUnit = screen.y / 10;
         const rw::Vec2 centre{screen.x / 2 + plate.position().x * perUnit, screen.y / 2 - plate.position().y * perUnit};
         const rw::Vec2 half = plate.getComponent<rw::Sprite>()->size * perUnit * 0.5f;
-        EXPECT_FALSE(overlaps({centre - half, centre + half},
-                              rw::bannerRect(rw::AdSize::banner(), rw::AdPosition::Top, screen)))
+        EXPECT_FALSE(overlaps({centre - half, centre + half}, Banners(screen).top))
             << "the countdown under the top banner at " << screen.x << " x " << screen.y;
     }
 }

@@ -49,6 +49,15 @@ struct Hands {
     rw::ScreenInput screenInput;
 };
 
+/// Level 6 in play with the unloading point's tipper offered, as in play; where the tipper was drawn.
+std::optional<rw::Vec2> offerTipper(PlayScene& s, Hands& hands) {
+    startPlaying(s);
+    HudControls::show(s.engine.world(), "dumb", "test");
+    HudControls::enable(s.engine.world(), "dumb", "test");
+    hands.frame();
+    return hands.spot("dumb");
+}
+
 TEST(HudBehindDialogs, NoButtonBesideAnOpenDialogActsByFingerOrKey) {
     struct Case {
         const char* dialog;
@@ -61,12 +70,7 @@ TEST(HudBehindDialogs, NoButtonBesideAnOpenDialogActsByFingerOrKey) {
         SCOPED_TRACE(c.dialog);
         PlayScene s(Start{.level = 6, .screen = true});
         Hands hands(s);
-        startPlaying(s);
-        // The unloading point offers the tipper, as in play.
-        HudControls::show(s.engine.world(), "dumb", "test");
-        HudControls::enable(s.engine.world(), "dumb", "test");
-        hands.frame();
-        const auto tipper = hands.spot("dumb");
+        const auto tipper = offerTipper(s, hands);
         const auto pedal = hands.spot("Accelerator");
         const auto steer = hands.spot("SteerLeft");
         ASSERT_TRUE(tipper && pedal && steer);
@@ -96,11 +100,7 @@ TEST(HudBehindDialogs, NoButtonBesideAnOpenDialogActsByFingerOrKey) {
 TEST(HudBehindDialogs, TheTipperTakesThePressAgainOncePlayResumes) {
     PlayScene s(Start{.level = 6, .screen = true});
     Hands hands(s);
-    startPlaying(s);
-    HudControls::show(s.engine.world(), "dumb", "test");
-    HudControls::enable(s.engine.world(), "dumb", "test");
-    hands.frame();
-    const auto tipper = hands.spot("dumb");
+    const auto tipper = offerTipper(s, hands);
     ASSERT_TRUE(tipper);
     s.press("PauseBtnUp");
     for (int f = 0; f < 45; ++f) hands.frame();
