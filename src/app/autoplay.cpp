@@ -87,7 +87,7 @@ bool Autoplay::succeeded(const StateLines& state) const {
 
 std::string Autoplay::verdict(const StateLines& state, double gameSeconds, uint64_t frames, double wallSeconds) const {
     const std::string figures =
-        fmt::format("{:.1f} s game time, {} frames, {:.2f} s wall", gameSeconds, frames, wallSeconds);
+        fmt::format("{:.1f} s game time, {} frames, {:.3f} s wall", gameSeconds, frames, wallSeconds);
     if (succeeded(state)) return fmt::format("{} complete: {}", m_what, figures);
     std::string why;
     if (!m_error.empty())

@@ -46,7 +46,7 @@ public:
             sprite->worldCorners(a, b);
             rect = pixelRect(m_view, a, b);
             haveRect = true;
-            if (sprite->enabled() && sprite->visible) drawSprite(*sprite, button, a, b);
+            if (m_screen.painting() && sprite->enabled() && sprite->visible) drawSprite(*sprite, button, a, b);
         }
         if (auto* label = o.getComponent<SpriteLabel>(); label && label->enabled() && label->visible) drawLabel(*label);
         if (button && button->enabled()) {
@@ -67,10 +67,12 @@ public:
         const Vec2 c(p.x, p.y);
         const float r = j.radius * s;
         const Rect2D base = pixelRect(m_view, c - Vec2(r), c + Vec2(r));
-        drawPicture(j.baseSprite, base, j);
-        const Vec2 k = c + j.knob() * r;
-        const float kr = r * 0.45f;
-        drawPicture(j.knobSprite, pixelRect(m_view, k - Vec2(kr), k + Vec2(kr)), j);
+        if (m_screen.painting()) {
+            drawPicture(j.baseSprite, base, j);
+            const Vec2 k = c + j.knob() * r;
+            const float kr = r * 0.45f;
+            drawPicture(j.knobSprite, pixelRect(m_view, k - Vec2(kr), k + Vec2(kr)), j);
+        }
         m_screen.target(m_layer, {0, 0, base, true, j.id(), false, j.gameObject().ref()});
     }
 
@@ -132,6 +134,7 @@ void SpritePainter::paint(Screen2D& screen) {
         return o.getComponent<SpriteCamera>() || o.getComponent<Sprite>() || o.getComponent<SpriteLabel>() ||
                o.getComponent<SpriteButton>() || o.getComponent<Joystick>();
     });
+    const bool painted = screen.painting();
     for (const ActiveWalkCache::Visit& v : visits) {
         GameObject& o = *v.object;
         const size_t walk = v.walk;
@@ -139,7 +142,11 @@ void SpritePainter::paint(Screen2D& screen) {
             if (auto* c = o.getComponent<SpriteCamera>(); c && c->enabled()) camera = c;
         const Sprite* s = o.getComponent<Sprite>();
         const SpriteLabel* l = o.getComponent<SpriteLabel>();
-        const bool drawn = s || l || o.getComponent<SpriteButton>();
+        const SpriteButton* button = o.getComponent<SpriteButton>();
+        // Unpainted, only what takes the pointer needs its place: the hit targets keep their order.
+        const bool drawn = painted ? s || l || button
+                                    : (button && button->enabled()) ||
+                                          (s && s->enabled() && s->visible && s->blocksPointer);
         const Joystick* j = o.getComponent<Joystick>();
         const bool stick = j && j->enabled();
         // Most objects of a play scene are 3D ones: only the drawn need their place.

@@ -200,6 +200,7 @@ void VehicleController::step(float seconds) {
         std::fill(m_vehicle->brakeForce.begin(), m_vehicle->brakeForce.end(), brakeForce / float(m_wheels.size()));
         m_vehicle->hold = std::fabs(m_speedKmh) < kHoldBelowKmh;
     }
+    m_vehicle->beforeStep();
 }
 
 void VehicleController::updateRevs(float throttle) {
@@ -256,6 +257,8 @@ int VehicleController::wheelsOnGround() const {
     for (int i = 0; i < m_vehicle->getNumWheels(); ++i) n += m_vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact;
     return n;
 }
+
+bool VehicleController::resting() const { return m_vehicle && m_vehicle->resting(); }
 
 void VehicleController::placeWheels() {
     GameObject& self = gameObject();

@@ -92,6 +92,9 @@ public:
     /// The front wheels' angle now, degrees, positive to the right.
     float steerAngle() const { return m_steerDegrees; }
     int wheelsOnGround() const;
+    /// Left standing, it rests: the physics no longer moves it nor works its wheels until it is driven,
+    /// steered, moved or run into.
+    bool resting() const;
 
     void awake() override;
     void onDestroy() override;

@@ -235,6 +235,69 @@ TEST(Vehicle, DrivesAlikeOnOneLongPhysicsSubStepAndOnTwoShortOnes) {
     }
 }
 
+// A truck left standing rests, and whatever wakes it, it carries on from its springs as if it had stood on
+// them all along: no drop, no jump.
+TEST(Vehicle, RestsWhenLeftStandingAndWakesToWhateverMovesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(TruckFixture&)> wake;
+        bool staysLevel;  ///< nothing lifts or drops it: its height holds as it wakes
+        std::function<void(TruckFixture&, Vec3 restedAt)> check;
+    };
+    const std::vector<Case> cases = {
+        {"the throttle", [](TruckFixture& f) { f.vc->setCommand({1, 0, 0, 0}); }, true,
+         [](TruckFixture& f, Vec3 at) { EXPECT_GT(f.truck->position().z, at.z + 1) << "it drives off"; }},
+        {"the steering alone", [](TruckFixture& f) { f.vc->setCommand({0, 0, 1, 0}); }, true,
+         [](TruckFixture& f, Vec3) {
+             const Quat wheel = f.truck->findChild("FL")->rotation();
+             EXPECT_LT(std::fabs(glm::dot(wheel, f.truck->rotation())), 0.99f) << "the front wheels turn";
+         }},
+        {"a push on its body", [](TruckFixture& f) { f.truck->getComponent<Rigidbody>()->setVelocity({0, 0, 2}); },
+         true, [](TruckFixture& f, Vec3 at) { EXPECT_GT(f.truck->position().z, at.z + 0.3f) << "it rolls on"; }},
+        {"being put elsewhere", [](TruckFixture& f) { f.truck->setPosition(f.truck->position() + Vec3(10, 0.3f, 0)); },
+         false,
+         [](TruckFixture& f, Vec3 at) {
+             EXPECT_NEAR(f.truck->position().x, at.x + 10, 0.01f);
+             EXPECT_NEAR(f.truck->position().y, at.y, 0.005f) << "it settles back on its springs";
+         }},
+        {"a crate thrown at it",
+         [](TruckFixture& f) {
+             f.bodyBox("crate", {-4, 1.2f, 0}, {1, 1, 1}, 400).getComponent<Rigidbody>()->setVelocity({12, 0, 0});
+         },
+         false, [](TruckFixture& f, Vec3 at) { EXPECT_GT(f.truck->position().x, at.x + 0.02f) << "the blow moves it"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TruckFixture f;
+        f.ground();
+        f.makeTruck({0, 0, 0});
+        f.steps(3 * kSecond);
+        ASSERT_TRUE(f.vc->resting());
+        const Vec3 at = f.truck->position();
+        f.steps(kSecond);
+        EXPECT_EQ(f.truck->position(), at) << "at rest, it stays exactly where it stood";
+        c.wake(f);
+        float lowest = at.y, highest = at.y;
+        bool woke = false;
+        for (int i = 0; i < 10; ++i) {
+            f.steps(1);
+            woke = woke || !f.vc->resting();
+            if (i < 4) {
+                lowest = std::min(lowest, f.truck->position().y);
+                highest = std::max(highest, f.truck->position().y);
+            }
+        }
+        EXPECT_TRUE(woke);
+        if (c.staysLevel) {
+            EXPECT_GT(lowest, at.y - 0.002f) << "no drop as it wakes";
+            EXPECT_LT(highest, at.y + 0.002f) << "no jump as it wakes";
+        }
+        f.steps(kSecond);
+        c.check(f, at);
+        EXPECT_EQ(f.vc->wheelsOnGround(), 4);
+    }
+}
+
 std::vector<unsigned char> driveSequence() {
     TruckFixture f;
     f.ground();

@@ -12,6 +12,10 @@ namespace {
 // the step: on one long step they slip less and pull harder than on short ones. The wheels take steps no
 // longer than this whatever the physics step.
 constexpr btScalar kWheelStep = btScalar(0.015);
+// Standing still: the chassis moves less than this over a step, in metres and in radians.
+constexpr btScalar kStill = btScalar(1e-4);
+// How long it stands still before it rests.
+constexpr btScalar kRestAfter = btScalar(0.5);
 }  // namespace
 
 void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
@@ -35,7 +39,94 @@ DriveVehicle::DriveVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, 
                            RayQuery groundQuery)
     : btRaycastVehicle(tuning, chassis, &m_raycaster), m_raycaster(world, groundQuery) {}
 
+bool DriveVehicle::controlsAre(const Controls& c) const {
+    if (c.engine != engineForce || c.brake != brakeForce || c.hold != hold || int(c.steering.size()) != getNumWheels())
+        return false;
+    for (int i = 0; i < getNumWheels(); ++i)
+        if (c.steering[size_t(i)] != getWheelInfo(i).m_steering) return false;
+    return true;
+}
+
+void DriveVehicle::copyControls(Controls& c) const {
+    c.engine.assign(engineForce.begin(), engineForce.end());
+    c.brake.assign(brakeForce.begin(), brakeForce.end());
+    c.hold = hold;
+    c.steering.resize(size_t(getNumWheels()));
+    for (int i = 0; i < getNumWheels(); ++i) c.steering[size_t(i)] = getWheelInfo(i).m_steering;
+}
+
+void DriveVehicle::beforeStep() {
+    btRigidBody* chassis = getRigidBody();
+    // Awake already: moved, pushed or put back in the world since it came to rest.
+    if (m_resting && (chassis->isActive() || chassis->isStaticOrKinematicObject() || !controlsAre(m_lastControls)))
+        wake();
+}
+
+void DriveVehicle::updateAction(btCollisionWorld* world, btScalar step) {
+    m_collisionWorld = world;
+    updateVehicle(step);
+}
+
 void DriveVehicle::updateVehicle(btScalar step) {
+    btRigidBody* chassis = getRigidBody();
+    if (m_resting) {
+        // A moving body ran into it in this step: Bullet woke the chassis after gravity had been given out, so
+        // its springs would push it up unopposed; they take over from the next step.
+        if (chassis->isActive()) wake();
+        return;
+    }
+    driveWheels(step);
+    if (m_collisionWorld) considerRest(*m_collisionWorld, step);
+}
+
+void DriveVehicle::considerRest(const btCollisionWorld& world, btScalar step) {
+    btRigidBody* chassis = getRigidBody();
+    const btTransform pose = chassis->getWorldTransform();
+    // Still: the chassis has not moved over the step, and it was driven as in the step before, which it has
+    // answered (a pedal pressed just now has not moved it yet).
+    const bool still = pose.getOrigin().distance2(m_lastPose.getOrigin()) < kStill * kStill &&
+                       pose.getRotation().angleShortestPath(m_lastPose.getRotation()) < kStill &&
+                       controlsAre(m_lastControls);
+    m_lastPose = pose;
+    copyControls(m_lastControls);
+    m_stillSeconds = still && !chassis->isStaticOrKinematicObject() ? m_stillSeconds + step : 0;
+    if (m_stillSeconds >= kRestAfter && !touchesMovingBody(world)) rest();
+}
+
+bool DriveVehicle::touchesMovingBody(const btCollisionWorld& world) const {
+    const btCollisionObject* chassis = getRigidBody();
+    const btDispatcher* d = world.getDispatcher();
+    for (int i = 0; i < d->getNumManifolds(); ++i) {
+        const btPersistentManifold* m = const_cast<btDispatcher*>(d)->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const btCollisionObject* other = m->getBody0() == chassis ? m->getBody1()
+                                         : m->getBody1() == chassis ? m->getBody0()
+                                                                    : nullptr;
+        if (other && !other->isStaticOrKinematicObject() && other->isActive()) return true;
+    }
+    return false;
+}
+
+void DriveVehicle::rest() {
+    btRigidBody* chassis = getRigidBody();
+    m_restLinear = chassis->getLinearVelocity();
+    m_restAngular = chassis->getAngularVelocity();
+    chassis->forceActivationState(ISLAND_SLEEPING);
+    m_resting = true;
+}
+
+void DriveVehicle::wake() {
+    btRigidBody* chassis = getRigidBody();
+    chassis->forceActivationState(DISABLE_DEACTIVATION);
+    if (!chassis->isStaticOrKinematicObject()) {
+        chassis->setLinearVelocity(chassis->getLinearVelocity() + m_restLinear);
+        chassis->setAngularVelocity(chassis->getAngularVelocity() + m_restAngular);
+    }
+    m_resting = false;
+    m_stillSeconds = 0;
+}
+
+void DriveVehicle::driveWheels(btScalar step) {
     const int count = std::max(1, int(std::ceil(step / kWheelStep - btScalar(1e-4))));
     const btScalar h = step / btScalar(count);
     btRigidBody* chassis = getRigidBody();
