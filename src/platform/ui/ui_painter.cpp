@@ -76,7 +76,9 @@ private:
 
     void drawImage(const UiImage& image, Rect2D px, Color tint, uint64_t selectable, const UiLayout& layout) {
         const Color color = times(image.color, tint);
-        if (image.sprite.empty()) {
+        if (!m_screen.painting()) {
+            // nothing is drawn: the image only takes its presses
+        } else if (image.sprite.empty()) {
             m_screen.quad(m_layer, {px.min, px.max, color});
         } else if (const SpriteHandle h = m_lib.find(image.sprite)) {
             const SpriteFrame f = m_screen.frame(h);

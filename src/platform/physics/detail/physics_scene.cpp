@@ -14,6 +14,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/detail/bullet_math.hpp"
 #include "platform/physics/detail/query_callbacks.hpp"
+#include "platform/physics/detail/trigger_boxes.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody.hpp"
 
@@ -77,6 +78,8 @@ PhysicsScene::PhysicsScene(World& world) : m_world(world) {
     m_layerMasks.fill(0xffffffffu);
     m_config = std::make_unique<btDefaultCollisionConfiguration>();
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
+    m_triggerBoxes = makeTriggerBoxesCreateFunc(*m_config->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE));
+    m_dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, m_triggerBoxes.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_filter = std::make_unique<PairFilter>(*this);
