@@ -85,9 +85,9 @@ bool Autoplay::succeeded(const StateLines& state) const {
     return m_fromMenu || valueOf(state, "GameController.gamecomplete") == "true";
 }
 
-std::string Autoplay::verdict(const StateLines& state, double gameSeconds, uint64_t frames, double wallSeconds) const {
-    const std::string figures =
-        fmt::format("{:.1f} s game time, {} frames, {:.3f} s wall", gameSeconds, frames, wallSeconds);
+std::string Autoplay::verdict(const StateLines& state, const RunFigures& run) const {
+    const std::string figures = fmt::format("{:.1f} s game time, {:.1f} s real time, {} frames, {:.3f} s wall",
+                                            run.gameSeconds, run.realSeconds, run.frames, run.wallSeconds);
     if (succeeded(state)) return fmt::format("{} complete: {}", m_what, figures);
     std::string why;
     if (!m_error.empty())

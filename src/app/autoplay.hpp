@@ -8,6 +8,15 @@
 
 namespace app {
 
+/// How long a run took: in the game's clock (stopped while the time scale is 0), in a player's seconds at the
+/// window's pace (every frame's step), and on this machine's clock.
+struct RunFigures {
+    double gameSeconds = 0;
+    double realSeconds = 0;
+    uint64_t frames = 0;
+    double wallSeconds = 0;
+};
+
 class Autoplay {
 public:
     /// `--autoplay --level N`: level N's walkthrough. `--autoplay --from-menu --levels N`: the menu's first-run
@@ -19,7 +28,7 @@ public:
     /// Plays on, a frame at a time; Done once the last script has ended.
     InputScript::Status step(rw::Engine& engine, rw::InputState& input, const std::function<StateLines()>& state);
     /// The one line that ends the run: the summary on success, what went wrong otherwise.
-    std::string verdict(const StateLines& state, double gameSeconds, uint64_t frames, double wallSeconds) const;
+    std::string verdict(const StateLines& state, const RunFigures& figures) const;
     bool succeeded(const StateLines& state) const;
 
 private:

@@ -124,7 +124,8 @@ void Run::finish(int loopCode) {
     if (autoplay) {
         const StateLines state = stateLines(engine);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("%s\n", autoplay->verdict(state, engine.time().time, frames, wall).c_str());
+        const RunFigures figures{engine.time().time, engine.time().unscaledTime, frames, wall};
+        std::printf("%s\n", autoplay->verdict(state, figures).c_str());
         if (!autoplay->succeeded(state)) status = 1;
     }
     if (o.dumpState) printState(engine, stdout);
