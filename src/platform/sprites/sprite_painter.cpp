@@ -126,34 +126,44 @@ private:
 
 }  // namespace
 
-void SpritePainter::paint(Screen2D& screen) {
-    World& world = screen.engine().world();
-    const SpriteCamera* camera = nullptr;
-    std::vector<Entry> entries;
+const std::vector<SpritePainter::Item>& SpritePainter::items(World& world) {
     const auto& visits = m_walk.visits(world, [](const GameObject& o) {
         return o.getComponent<SpriteCamera>() || o.getComponent<Sprite>() || o.getComponent<SpriteLabel>() ||
                o.getComponent<SpriteButton>() || o.getComponent<Joystick>();
     });
+    if (m_itemsWorld != &world || m_itemsVersion != world.structureVersion()) {
+        m_items.clear();
+        for (const ActiveWalkCache::Visit& v : visits) {
+            GameObject& o = *v.object;
+            m_items.push_back({&o, v.walk, o.getComponent<SpriteCamera>(), o.getComponent<Sprite>(),
+                               o.getComponent<SpriteLabel>(), o.getComponent<SpriteButton>(), o.getComponent<Joystick>()});
+        }
+        m_itemsWorld = &world;
+        m_itemsVersion = world.structureVersion();
+    }
+    return m_items;
+}
+
+void SpritePainter::paint(Screen2D& screen) {
+    World& world = screen.engine().world();
+    const SpriteCamera* camera = nullptr;
+    std::vector<Entry> entries;
     const bool painted = screen.painting();
-    for (const ActiveWalkCache::Visit& v : visits) {
-        GameObject& o = *v.object;
-        const size_t walk = v.walk;
-        if (!camera)
-            if (auto* c = o.getComponent<SpriteCamera>(); c && c->enabled()) camera = c;
-        const Sprite* s = o.getComponent<Sprite>();
-        const SpriteLabel* l = o.getComponent<SpriteLabel>();
-        const SpriteButton* button = o.getComponent<SpriteButton>();
+    for (const Item& item : items(world)) {
+        if (!camera && item.camera && item.camera->enabled()) camera = item.camera;
+        const Sprite* s = item.sprite;
+        const SpriteLabel* l = item.label;
+        const SpriteButton* button = item.button;
         // Unpainted, only what takes the pointer needs its place: the hit targets keep their order.
         const bool drawn = painted ? s || l || button
-                                    : (button && button->enabled()) ||
-                                          (s && s->enabled() && s->visible && s->blocksPointer);
-        const Joystick* j = o.getComponent<Joystick>();
-        const bool stick = j && j->enabled();
+                                   : (button && button->enabled()) ||
+                                         (s && s->enabled() && s->visible && s->blocksPointer);
+        const bool stick = item.stick && item.stick->enabled();
         // Most objects of a play scene are 3D ones: only the drawn need their place.
         if (drawn || stick) {
-            const float z = o.position().z;
-            if (drawn) entries.push_back({s ? s->sortingOrder : l ? l->sortingOrder : 0, z, walk, &o, false});
-            if (stick) entries.push_back({j->sortingOrder, z, walk, &o, true});
+            const float z = item.object->position().z;
+            if (drawn) entries.push_back({s ? s->sortingOrder : l ? l->sortingOrder : 0, z, item.walk, item.object, false});
+            if (stick) entries.push_back({item.stick->sortingOrder, z, item.walk, item.object, true});
         }
     }
     if (!camera) return;
