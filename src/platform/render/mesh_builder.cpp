@@ -40,7 +40,8 @@ MeshBuilder& MeshBuilder::color(Vec3 c) {
 }
 
 MeshBuilder& MeshBuilder::push(const Mat4& m) {
-    m_stack.push_back(m_stack.back() * m);
+    const Mat4 place = m_stack.back().place * m;
+    m_stack.push_back({place, glm::mat3(glm::transpose(glm::inverse(place)))});
     return *this;
 }
 
@@ -50,9 +51,9 @@ MeshBuilder& MeshBuilder::pop() {
 }
 
 void MeshBuilder::addVertex(Vec3 p, Vec3 n, Vec2 uv) {
-    const Mat4& m = m_stack.back();
-    const Vec3 wp = Vec3(m * Vec4(p, 1));
-    Vec3 wn = glm::mat3(glm::transpose(glm::inverse(m))) * n;
+    const Frame& f = m_stack.back();
+    const Vec3 wp = Vec3(f.place * Vec4(p, 1));
+    Vec3 wn = f.normals * n;
     const float len = glm::length(wn);
     wn = len > 1e-12f ? wn / len : Vec3(0, 1, 0);
     m_slots[size_t(m_slot)].push_back({wp, wn, uv, m_color});

@@ -48,7 +48,12 @@ public:
 private:
     void addVertex(Vec3 p, Vec3 n, Vec2 uv);
     std::vector<std::vector<Vertex>> m_slots;  ///< triangle-list vertices per material slot
-    std::vector<Mat4> m_stack{Mat4(1)};
+    /// A placement and the matrix that turns normals with it, worked out once per push.
+    struct Frame {
+        Mat4 place{1};
+        glm::mat3 normals{1};
+    };
+    std::vector<Frame> m_stack{Frame{}};
     int m_slot = 0;
     Vec3 m_color{1};
     std::string m_name;

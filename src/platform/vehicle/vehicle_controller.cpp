@@ -183,7 +183,8 @@ void VehicleController::step(float seconds) {
     m_speedKmh = glm::length(v) * 3.6f;
     m_forwardKmh = glm::dot(v, gameObject().forward()) * 3.6f;
     m_vehicle->grip = tyreGrip;
-    placeWheels();  // as the last step left them; the body itself moves after this step
+    // As the last step left them (the body itself moves after this step); a resting vehicle's stay as they are.
+    if (!m_vehicle->resting()) placeWheels();
     if (isActiveAndEnabled()) {
         DriveCommand c = m_command;
         c.throttle = std::clamp(std::isfinite(c.throttle) ? c.throttle : 0.f, 0.f, 1.f);
@@ -272,8 +273,14 @@ void VehicleController::placeWheels() {
         const Vec3 local = m_wheels[i].rest + Vec3(0, lift, 0);
         const Quat steer = glm::angleAxis(float(info.m_steering), Vec3(0, 1, 0));
         const Quat spin = glm::angleAxis(float(info.m_rotation), Vec3(1, 0, 0));
-        w->setPosition(Vec3(frame * Vec4(local, 1)));
-        w->setRotation(rot * steer * spin * m_wheels[i].baseRotation);
+        const Quat turn = steer * spin * m_wheels[i].baseRotation;
+        if (w->parent() == &self) {  // the usual case: placed in the vehicle's own frame, no inverse to take
+            w->setLocalPosition(local);
+            w->setLocalRotation(turn);
+        } else {
+            w->setPosition(Vec3(frame * Vec4(local, 1)));
+            w->setRotation(rot * turn);
+        }
     }
 }
 
