@@ -208,6 +208,66 @@ objects:
     EXPECT_EQ(sources.size(), 2u + 3u + 4u + 4u + 2u);
 }
 
+// A scene read once is built again from that reading, without reading its files, until one of them changes;
+// a file with a fault is never kept.
+TEST_F(Loaded, ASceneIsReadAgainOnlyWhenOneOfItsFilesHasChanged) {
+    const auto prefab = [&](int rate) {
+        dir.write("prefabs/parts.yaml",
+                  "prefabs:\n  - name: Truck\n    components:\n      - {type: Spinner, rate: " + std::to_string(rate) + "}\n");
+    };
+    const auto scene = [&](const std::string& name) {
+        return dir.write("scenes/s.yaml", "prefabs: [parts.yaml]\nobjects:\n  - {prefab: Truck, name: " + name + "}\n");
+    };
+    prefab(5);
+    const std::string path = scene("Lead");
+    YamlSceneReader reader(types);
+    struct Load {
+        int advances = 0;
+        std::string name;
+        float rate = -1;
+        std::string error;
+    };
+    const auto load = [&] {
+        Load l;
+        auto prepared = reader.prepare({0, "s", path});
+        for (;;) {
+            ++l.advances;
+            const Result<bool> ready = (*prepared)->advance();
+            if (!ready) {
+                l.error = ready.error();
+                return l;
+            }
+            if (*ready) break;
+        }
+        world.clear();
+        EXPECT_TRUE((*prepared)->instantiate(world));
+        GameObject* o = world.roots().empty() ? nullptr : world.roots()[0];
+        l.name = o ? o->name() : "";
+        l.rate = o && o->getComponent<Spinner>() ? o->getComponent<Spinner>()->rate : -1;
+        return l;
+    };
+    const Load first = load();
+    EXPECT_GT(first.advances, 1) << "read, checked and resolved a step at a time";
+    EXPECT_EQ(first.name, "Lead");
+    EXPECT_EQ(first.rate, 5);
+    EXPECT_EQ(reader.keptScenes(), 1u);
+
+    const Load again = load();
+    EXPECT_EQ(again.advances, 1) << "ready at once: nothing to read";
+    EXPECT_EQ(again.name, "Lead");
+    EXPECT_EQ(again.rate, 5);
+
+    prefab(70);  // a prefab file changes
+    EXPECT_EQ(load().rate, 70);
+    scene("Tail");  // the scene file changes
+    EXPECT_EQ(load().name, "Tail");
+
+    dir.write("scenes/s.yaml", "prefabs: [parts.yaml]\nobjects:\n  - {prefab: Lorry}\n");
+    EXPECT_NE(load().error, "");
+    EXPECT_EQ(reader.keptScenes(), 0u) << "the broken reading is not kept, nor the one it replaced";
+    EXPECT_NE(load().error, "") << "and it is read, and refused, again";
+}
+
 struct ThroughSceneManager : Loaded {
     std::string good, bad;
     void SetUp() override {

@@ -17,10 +17,36 @@ size_t countObjects(const ObjectDef& o) {
 
 }  // namespace
 
-YamlPreparedScene::YamlPreparedScene(const TypeRegistry& types, std::string path, Report report)
-    : m_types(types), m_report(std::move(report)) {
-    m_def.files.push_back(std::move(path));
+bool ReadScene::unchanged() const {
+    if (stamps.size() != def.files.size()) return false;
+    for (size_t i = 0; i < stamps.size(); ++i) {
+        std::error_code timeError, sizeError;
+        const Stamp now{std::filesystem::last_write_time(def.files[i], timeError),
+                        std::filesystem::file_size(def.files[i], sizeError)};
+        if (timeError || sizeError || !(now == stamps[i])) return false;
+    }
+    return true;
 }
+
+void ReadScene::stampFiles() {
+    stamps.clear();
+    for (const std::string& file : def.files) {
+        std::error_code timeError, sizeError;
+        stamps.push_back({std::filesystem::last_write_time(file, timeError), std::filesystem::file_size(file, sizeError)});
+        if (timeError || sizeError) {  // a file that cannot be looked at is never taken for unchanged
+            stamps.clear();
+            return;
+        }
+    }
+}
+
+YamlPreparedScene::YamlPreparedScene(const TypeRegistry& types, std::string path, Report report, Keep keep)
+    : m_types(types), m_report(std::move(report)), m_keep(std::move(keep)), m_reading(std::make_shared<ReadScene>()) {
+    m_reading->def.files.push_back(std::move(path));
+}
+
+YamlPreparedScene::YamlPreparedScene(const TypeRegistry& types, std::shared_ptr<const ReadScene> read, Report report)
+    : m_types(types), m_report(std::move(report)), m_step(Step::Ready), m_read(std::move(read)) {}
 
 Result<bool> YamlPreparedScene::advance() {
     return guarded([this] {
@@ -33,29 +59,37 @@ void YamlPreparedScene::step() {
     switch (m_step) {
         case Step::Read: read(); break;
         case Step::Objects: parseSlice(); break;
-        case Step::Resolve:
-            m_flat = resolveReferences(m_def);
+        case Step::Resolve: {
+            m_reading->flat = resolveReferences(m_reading->def);
+            m_reading->stampFiles();
+            m_parser.reset();
+            m_doc.reset();
+            m_read = std::move(m_reading);
             m_step = Step::Ready;
+            if (m_keep) m_keep(m_read);
             break;
+        }
         case Step::Ready: break;
     }
 }
 
 void YamlPreparedScene::read() {
-    const std::filesystem::path scene(m_def.files[0]);
+    SceneDef& def = m_reading->def;
+    const std::filesystem::path scene(def.files[0]);
     // Prefabs sit beside the scenes folder: content/scenes/x.yaml uses content/prefabs/.
-    m_parser = std::make_unique<SceneParser>(m_types, m_def, scene.parent_path() / ".." / "prefabs");
-    m_doc = std::make_unique<YamlDocument>(m_def.files[0]);
+    m_parser = std::make_unique<SceneParser>(m_types, def, scene.parent_path() / ".." / "prefabs");
+    m_doc = std::make_unique<YamlDocument>(def.files[0]);
     m_objects = m_parser->readScene(m_doc->root());
-    if (m_objects) m_def.roots.reserve(m_objects->size());
+    if (m_objects) def.roots.reserve(m_objects->size());
     m_step = m_objects && m_objects->size() > 0 ? Step::Objects : Step::Resolve;
 }
 
 void YamlPreparedScene::parseSlice() {
     size_t done = 0;
+    std::vector<ObjectDef>& roots = m_reading->def.roots;
     while (m_nextRoot < m_objects->size() && done < kObjectsPerSlice) {
-        m_def.roots.push_back(m_parser->parseObject(m_objects->item(m_nextRoot++), 0, 0));
-        done += countObjects(m_def.roots.back());
+        roots.push_back(m_parser->parseObject(m_objects->item(m_nextRoot++), 0, 0));
+        done += countObjects(roots.back());
     }
     if (m_nextRoot == m_objects->size()) m_step = Step::Resolve;
 }
@@ -77,13 +111,14 @@ Status YamlPreparedScene::instantiate(World& world) {
 
 void YamlPreparedScene::build(World& world) {
     m_sources.clear();
+    const std::vector<FlatObject>& flat = m_read->flat;
     // A batch of our own (batches nest): components wake only once every field and reference is set.
     world.beginBatch();
     try {
-        std::vector<GameObject*> made(m_flat.size());
-        for (size_t i = 0; i < m_flat.size(); ++i) {
-            const ObjectDef& s = *m_flat[i].def;
-            GameObject& o = world.create(s.name, m_flat[i].parent < 0 ? nullptr : made[m_flat[i].parent]);
+        std::vector<GameObject*> made(flat.size());
+        for (size_t i = 0; i < flat.size(); ++i) {
+            const ObjectDef& s = *flat[i].def;
+            GameObject& o = world.create(s.name, flat[i].parent < 0 ? nullptr : made[flat[i].parent]);
             if (s.tag != o.tag()) o.setTag(s.tag);
             o.setLayer(s.layer);
             o.setLocalPosition(s.position);
@@ -92,8 +127,8 @@ void YamlPreparedScene::build(World& world) {
             if (!s.active) o.setActive(false);
             made[i] = &o;
         }
-        for (size_t i = 0; i < m_flat.size(); ++i)
-            for (const ComponentDef& cs : m_flat[i].def->components) {
+        for (size_t i = 0; i < flat.size(); ++i)
+            for (const ComponentDef& cs : flat[i].def->components) {
                 Component& c = *made[i]->addComponent(*cs.type);
                 if (!cs.enabled) c.setEnabled(false);
                 for (const FieldSetting& f : cs.fields) {
@@ -108,7 +143,7 @@ void YamlPreparedScene::build(World& world) {
                         f.field->set(c, f.value);
                     }
                 }
-                m_sources.push_back({c.id(), m_def.files[cs.at.file], cs.at.line});
+                m_sources.push_back({c.id(), m_read->def.files[cs.at.file], cs.at.line});
             }
     } catch (...) {
         world.endBatch();

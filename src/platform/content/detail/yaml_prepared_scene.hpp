@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,13 +12,34 @@
 
 namespace rw::content {
 
+/// A scene file read, checked and its references resolved: all that instantiate() needs. Loads of the same
+/// file share it for as long as the scene file and its prefab files stay as they were read.
+struct ReadScene {
+    struct Stamp {
+        std::filesystem::file_time_type written;
+        uintmax_t size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    SceneDef def;
+    std::vector<FlatObject> flat;
+    std::vector<Stamp> stamps;  ///< of def.files, when the reading ended
+
+    /// Every file of the scene as it was when read (false when one is gone or cannot be looked at).
+    bool unchanged() const;
+    void stampFiles();
+};
+
 /// One scene file on its way in: read, then objects checked a slice at a time, then references resolved;
 /// nothing touches the world before instantiate().
 class YamlPreparedScene : public PreparedScene {
 public:
     using Report = std::function<void(const std::vector<ComponentSource>&)>;
-    /// `report`, when set, hears where every component made by instantiate() was written.
-    YamlPreparedScene(const TypeRegistry& types, std::string path, Report report = {});
+    using Keep = std::function<void(std::shared_ptr<const ReadScene>)>;
+    /// `report`, when set, hears where every component made by instantiate() was written; `keep`, when set,
+    /// is handed the file's reading once it is complete and sound.
+    YamlPreparedScene(const TypeRegistry& types, std::string path, Report report = {}, Keep keep = {});
+    /// A file read before: ready at once.
+    YamlPreparedScene(const TypeRegistry& types, std::shared_ptr<const ReadScene> read, Report report = {});
 
     Result<bool> advance() override;
     float progress() const override;
@@ -38,13 +60,14 @@ private:
 
     const TypeRegistry& m_types;
     Report m_report;
+    Keep m_keep;
     Step m_step = Step::Read;
-    SceneDef m_def;
+    std::shared_ptr<ReadScene> m_reading;      ///< until ready
+    std::shared_ptr<const ReadScene> m_read;   ///< once ready
     std::unique_ptr<YamlDocument> m_doc;
     std::unique_ptr<SceneParser> m_parser;
     const DocNode* m_objects = nullptr;
     size_t m_nextRoot = 0;
-    std::vector<FlatObject> m_flat;
     std::vector<ComponentSource> m_sources;
 };
 
