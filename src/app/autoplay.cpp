@@ -65,7 +65,7 @@ rw::Result<Autoplay> Autoplay::plan(const std::string& root, int level, bool fro
 }
 
 InputScript::Status Autoplay::step(rw::Engine& engine, rw::InputState& input,
-                                   const std::function<StateLines()>& state) {
+                                   const StateQuery& state) {
     while (m_current < m_scripts.size()) {
         InputScript& script = m_scripts[m_current];
         const InputScript::Status s = script.step(engine, input, state);

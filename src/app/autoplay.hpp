@@ -26,7 +26,7 @@ public:
     static rw::Result<Autoplay> plan(const std::string& contentRoot, int level, bool fromMenu, int levels);
 
     /// Plays on, a frame at a time; Done once the last script has ended.
-    InputScript::Status step(rw::Engine& engine, rw::InputState& input, const std::function<StateLines()>& state);
+    InputScript::Status step(rw::Engine& engine, rw::InputState& input, const StateQuery& state);
     /// The one line that ends the run: the summary on success, what went wrong otherwise.
     std::string verdict(const StateLines& state, const RunFigures& figures) const;
     bool succeeded(const StateLines& state) const;

@@ -87,12 +87,12 @@ void Run::perFrame(rw::VideoFrame& f) {
     if (autoplay && sdk && sdk->capturesInput()) {
         sdk->pressClose();  // the bot waits out a full-screen ad and closes it, as a player would
     } else if (autoplay) {
-        const InputScript::Status s = autoplay->step(engine, f.input, [&] { return stateLines(engine); });
+        const InputScript::Status s = autoplay->step(engine, f.input, stateQuery(engine));
         // the walkthrough's end is the run's end, in a window too, so its summary line comes out then
         if (s != InputScript::Status::Running) f.quit = true;
     }
     if (script) {
-        const InputScript::Status s = script->step(engine, f.input, [&] { return stateLines(engine); });
+        const InputScript::Status s = script->step(engine, f.input, stateQuery(engine));
         if (s == InputScript::Status::Failed) {
             refuse(script->error());
             status = 1;

@@ -220,12 +220,11 @@ rw::Result<InputScript> InputScript::read(const rw::content::YamlDocument& doc) 
 // [playing] ---------------------------------------------------------------------------------------------
 namespace {
 
-std::string lookUp(const StateLines& lines, const std::string& field, bool& known) {
-    for (const auto& [k, v] : lines)
-        if (k == field) {
-            known = true;
-            return v;
-        }
+std::string lookUp(const StateQuery& state, const std::string& field, bool& known) {
+    if (std::optional<std::string> value = state(field)) {
+        known = true;
+        return std::move(*value);
+    }
     known = field.rfind("Dialog.", 0) == 0;  // a dialog that is not up is not listed
     return known ? "closed" : "";
 }
@@ -240,7 +239,7 @@ bool sameValue(const std::string& want, const std::string& have) {
 }
 
 /// The first field that differs, as "FIELD = WANT, found HAVE"; empty when all match. Unknown fields throw.
-std::string mismatch(const StateLines& want, const StateLines& have) {
+std::string mismatch(const StateLines& want, const StateQuery& have) {
     for (const auto& [field, value] : want) {
         bool known = false;
         const std::string found = lookUp(have, field, known);
@@ -333,7 +332,7 @@ void InputScript::releaseHeld(rw::InputState& input, double now, bool all) {
 }
 
 InputScript::Status InputScript::step(rw::Engine& engine, rw::InputState& input,
-                                      const std::function<StateLines()>& state) {
+                                      const StateQuery& state) {
     if (m_status != Status::Running) return m_status;
     const double now = engine.time().unscaledTime;
     const size_t heldBefore = m_held.size();
@@ -369,7 +368,7 @@ InputScript::Status InputScript::step(rw::Engine& engine, rw::InputState& input,
 }
 
 bool InputScript::run(const ScriptStep& s, rw::Engine& engine, rw::InputState& input,
-                      const std::function<StateLines()>& state, double now) {
+                      const StateQuery& state, double now) {
     const double elapsed = now - m_stepStart;
     auto timedOut = [&](const std::string& what) {
         if (elapsed < s.timeout) return false;
@@ -389,13 +388,13 @@ bool InputScript::run(const ScriptStep& s, rw::Engine& engine, rw::InputState& i
         timedOut("'" + s.name + "' is still active");
         return false;
     case ScriptStep::Kind::WaitState: {
-        const std::string differs = mismatch(s.fields, state());
+        const std::string differs = mismatch(s.fields, state);
         if (differs.empty()) return true;
         timedOut("waiting for " + differs);
         return false;
     }
     case ScriptStep::Kind::Expect: {
-        const std::string differs = mismatch(s.fields, state());
+        const std::string differs = mismatch(s.fields, state);
         if (!differs.empty()) fail(s, "expected " + differs);
         return differs.empty();
     }

@@ -41,6 +41,8 @@ class YamlDocument;
 namespace app {
 
 using StateLines = std::vector<std::pair<std::string, std::string>>;
+/// A state dump's field by name, now; nothing for a name the dump does not list.
+using StateQuery = std::function<std::optional<std::string>(const std::string& field)>;
 
 struct ScriptStep {
     enum class Kind { Wait, WaitActive, WaitInactive, WaitState, Click, Key, DriveTo, Expect };
@@ -68,8 +70,8 @@ public:
     const std::vector<ScriptStep>& steps() const { return m_steps; }
 
     /// Plays the script on: call once a frame after the devices were read and before the engine's frame.
-    /// `state` gives the state dump's lines now.
-    Status step(rw::Engine& engine, rw::InputState& input, const std::function<StateLines()>& state);
+    /// `state` answers for the state dump's fields now.
+    Status step(rw::Engine& engine, rw::InputState& input, const StateQuery& state);
     /// "file:line: message" once the script failed.
     const std::string& error() const { return m_error; }
 
@@ -84,8 +86,7 @@ private:
         double until = 0;
     };
     /// True when the current step is finished.
-    bool run(const ScriptStep& s, rw::Engine& engine, rw::InputState& input, const std::function<StateLines()>& state,
-             double now);
+    bool run(const ScriptStep& s, rw::Engine& engine, rw::InputState& input, const StateQuery& state, double now);
     bool fail(const ScriptStep& s, const std::string& message);
     void releaseHeld(rw::InputState& input, double now, bool all);
 

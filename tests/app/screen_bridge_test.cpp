@@ -430,7 +430,7 @@ TEST(ScriptClick, PressesOnlyWhatThePressWouldReachAndSaysWhatCoversTheRest) {
         auto script =
             app::InputScript::parse(std::string("- click: {name: ") + c.button + ", timeout: 0.5}\n", "test.yaml");
         ASSERT_TRUE(script) << script.error();
-        auto state = [] { return app::StateLines{}; };
+        const app::StateQuery state = [](const std::string&) { return std::optional<std::string>(); };
         app::InputScript::Status status = app::InputScript::Status::Running;
         for (int f = 0; f < 30 && status == app::InputScript::Status::Running; ++f) {
             status = script->step(b.engine, b.input, state);

@@ -28,3 +28,11 @@ std::vector<std::pair<std::string, std::string>> GameManager::scalarFields() con
 #undef RW_DUMP_SCALAR
     return out;
 }
+
+std::optional<std::string> GameManager::scalarField(std::string_view field) const {
+#define RW_FIND_SCALAR(type, name, fresh) \
+    if (field == #name) return text(name);
+    RW_GAME_MANAGER_SCALARS(RW_FIND_SCALAR)
+#undef RW_FIND_SCALAR
+    return std::nullopt;
+}

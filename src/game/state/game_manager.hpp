@@ -3,7 +3,9 @@
 // moving parts, the countdown, the dialog flags and the play scene's objects looked up once per level.
 // A plain object, not a component, so it lives across every scene load; it is never written to disk.
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,8 @@ public:
     /// Every bool, int and float field in the order of RW_GAME_MANAGER_SCALARS, as (name, value text): bools
     /// as true/false, floats in their shortest exact form.
     std::vector<std::pair<std::string, std::string>> scalarFields() const;
+    /// One of them by name, as scalarFields() gives it; nothing for a name that is none of them.
+    std::optional<std::string> scalarField(std::string_view name) const;
 
 #define RW_DECLARE_SCALAR(type, name, fresh) type name = fresh;
     RW_GAME_MANAGER_SCALARS(RW_DECLARE_SCALAR)

@@ -17,7 +17,7 @@ std::string play(Game& g, const app::InputScript& script, double limit = 120) {
     g.input.screenHeight = 180;
     for (double t = 0; t < limit; t += kFrame) {
         g.input.beginFrame();
-        const auto status = s.step(g.engine, g.input, [&] { return app::stateLines(g.engine); });
+        const auto status = s.step(g.engine, g.input, app::stateQuery(g.engine));
         if (status == app::InputScript::Status::Failed) return s.error();
         if (status == app::InputScript::Status::Done) return "";
         g.screen().setInput(app::screenInputOf(g.input));

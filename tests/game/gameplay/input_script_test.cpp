@@ -19,7 +19,7 @@ struct Player {
     ~Player() { scene.engine.provide<rw::InputState>(nullptr); }
 
     InputScript::Status play(InputScript& script, double maxSeconds = 120) {
-        auto state = [this] { return app::stateLines(scene.engine); };
+        const app::StateQuery state = app::stateQuery(scene.engine);
         for (double t = 0; t < maxSeconds; t += playtest::kFrame) {
             input.beginFrame();
             const InputScript::Status st = script.step(scene.engine, input, state);
@@ -127,7 +127,7 @@ TEST(InputScript, KeysAreHeldForTheirTimeWhileTheScriptGoesOn) {
     Player player(s);
     InputScript script = parse("- key: {name: W, hold: 0.5}\n- wait: 0.2\n");
     std::vector<bool> down;
-    auto state = [&] { return app::stateLines(s.engine); };
+    const app::StateQuery state = app::stateQuery(s.engine);
     for (int f = 0; f < 60 && script.step(s.engine, player.input, state) == InputScript::Status::Running; ++f) {
         down.push_back(player.input.keyDown("W"));
         player.input.beginFrame();
@@ -264,6 +264,22 @@ TEST(InputScriptFile, FaultsAreReportedWithTheirLine) {
     const auto missing = InputScript::load("/nonexistent/pause.yaml");
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.error(), "/nonexistent/pause.yaml: no such file");
+}
+
+// Scripts ask for a field at a time; each answer is the dump's line, with a dialog up and the clock stopped.
+TEST(InputScript, TheQueryOfOneFieldAnswersAsTheWholeDumpDoes) {
+    PlayScene s({2, 1, 1, true});
+    Player player(s);
+    InputScript pause = parse(
+        "- click: {handler: okbtn}\n- wait_until: {state: {GameManager.b_IsTimeEnable: true}, timeout: 3}\n"
+        "- click: PauseBtn\n- wait_until: {state: {Time.timeScale: 0}}\n");
+    ASSERT_EQ(player.play(pause), InputScript::Status::Done) << pause.error();
+    const app::StateLines lines = app::stateLines(s.engine);
+    ASSERT_GT(lines.size(), 20u);
+    for (const auto& [name, value] : lines) EXPECT_EQ(app::stateField(s.engine, name), value) << name;
+    EXPECT_EQ(app::stateField(s.engine, "Dialog.PauseDialog"), "open");
+    for (const char* none : {"GameManager.nothing", "Nothing", "GameManager.", ""})
+        EXPECT_EQ(app::stateField(s.engine, none), std::nullopt) << none;
 }
 
 TEST(InputRecorder, WritesASessionAsAScriptThatReplaysToTheSameEnd) {

@@ -73,7 +73,7 @@ TEST_P(LeavingALevel, WithPressesDuringTheLoadingScreenTheLevelAfterPlaysToItsEn
     playtest::PlayScene s({first, 1, 1, true});
     missiontest::ScriptPlayer player(s);
     rw::Screen2D& screen = *s.engine.system<rw::Screen2D>();
-    auto state = [&] { return app::stateLines(s.engine); };
+    const app::StateQuery state = app::stateQuery(s.engine);
     Tapper tapper(screen.screenSize());
 
     // Into play, and out again by the level's own buttons.

@@ -17,7 +17,7 @@ struct ScriptPlayer {
     /// Runs until the script ends or `maxSeconds` of real time have passed; `observe` sees every frame.
     template <class Observe>
     app::InputScript::Status play(app::InputScript& script, double maxSeconds, Observe&& observe) {
-        auto state = [this] { return app::stateLines(scene.engine); };
+        const app::StateQuery state = app::stateQuery(scene.engine);
         for (double t = 0; t < maxSeconds; t += playtest::kFrame) {
             input.beginFrame();
             const app::InputScript::Status st = script.step(scene.engine, input, state);
