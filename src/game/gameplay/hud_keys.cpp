@@ -25,7 +25,7 @@ void HudKeys::describe(rw::TypeBuilder<HudKeys>& t) {
 
 void HudKeys::update() {
     const rw::InputState* input = engine().service<rw::InputState>();
-    if (!input) return;
+    if (!input || (!input->anyPressed() && !input->focusLost)) return;
     // Where the 2D screen routes presses, a key presses only what a finger could reach now: never a button
     // under a dialog, an offer's panel or the loading screen.
     const rw::Screen2D* screen = engine().system<rw::Screen2D>();

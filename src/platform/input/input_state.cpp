@@ -135,6 +135,13 @@ bool InputState::padDown(PadButton button) const {
     return false;
 }
 
+bool InputState::anyPressed() const {
+    if (m_keysPressed.any() || !m_virtualPressed.empty()) return true;
+    for (const Gamepad& g : m_pads)
+        if (g.pressed.any()) return true;
+    return false;
+}
+
 bool InputState::padPressed(PadButton button) const {
     for (const Gamepad& g : m_pads)
         if (g.pressed[size_t(button)]) return true;

@@ -82,6 +82,10 @@ public:
     /// Virtual actions that went from 0 to non-zero this frame.
     bool virtualPressed(const std::string& action) const { return m_virtualPressed.count(action) != 0; }
 
+    /// Any key, pad button or virtual action pressed this frame: whoever looks for presses by name can stop at
+    /// once on the many frames with none.
+    bool anyPressed() const;
+
     /// The back key: Escape on the keyboard, B on a pad.
     bool backPressed() const { return keyPressed(Key::Escape) || padPressed(PadButton::B); }
     /// Something above the game (an ad's close) used this back press: until the key or button is let go,

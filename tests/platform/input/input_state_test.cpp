@@ -1,6 +1,8 @@
 // The per-frame input state and the action bindings that read it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "driving_bindings.hpp"
 #include "platform/input/input_bindings.hpp"
 #include "platform/input/input_state.hpp"
@@ -22,6 +24,28 @@ TEST(InputState, KeyEdgesLastOneFrameAndHeldKeysStay) {
         EXPECT_EQ(in.keyDown("Space"), s.down) << s.event;
         EXPECT_EQ(in.keyPressed("Space"), s.pressed) << s.event;
         EXPECT_EQ(in.keyReleased("Space"), s.released) << s.event;
+    }
+}
+
+TEST(InputState, AnyPressedSeesEachKindOfPressForItsFrameOnly) {
+    const struct {
+        const char* what;
+        std::function<void(InputState&)> press;
+    } cases[] = {
+        {"a key", [](InputState& in) { in.setKey("Space", true); }},
+        {"a pad button", [](InputState& in) { in.setPadButton(3, "A", true); }},
+        {"a virtual action", [](InputState& in) { in.setVirtual("throttle", 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputState in;
+        in.padConnected(3, "pad");
+        in.beginFrame();
+        EXPECT_FALSE(in.anyPressed());
+        c.press(in);
+        EXPECT_TRUE(in.anyPressed());
+        in.beginFrame();
+        EXPECT_FALSE(in.anyPressed()) << "held, no longer pressed";
     }
 }
 

@@ -1,6 +1,10 @@
 #include "platform/content/detail/yaml_prepared_scene.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "platform/content/detail/guarded.hpp"
 #include "platform/core/world.hpp"
@@ -15,15 +19,21 @@ size_t countObjects(const ObjectDef& o) {
     return n;
 }
 
+std::optional<ReadScene::Stamp> stampOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return ReadScene::Stamp{bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
 }  // namespace
 
 bool ReadScene::unchanged() const {
     if (stamps.size() != def.files.size()) return false;
     for (size_t i = 0; i < stamps.size(); ++i) {
-        std::error_code timeError, sizeError;
-        const Stamp now{std::filesystem::last_write_time(def.files[i], timeError),
-                        std::filesystem::file_size(def.files[i], sizeError)};
-        if (timeError || sizeError || !(now == stamps[i])) return false;
+        const std::optional<Stamp> now = stampOf(def.files[i]);
+        if (!now || !(*now == stamps[i])) return false;
     }
     return true;
 }
@@ -31,12 +41,12 @@ bool ReadScene::unchanged() const {
 void ReadScene::stampFiles() {
     stamps.clear();
     for (const std::string& file : def.files) {
-        std::error_code timeError, sizeError;
-        stamps.push_back({std::filesystem::last_write_time(file, timeError), std::filesystem::file_size(file, sizeError)});
-        if (timeError || sizeError) {  // a file that cannot be looked at is never taken for unchanged
+        const std::optional<Stamp> stamp = stampOf(file);
+        if (!stamp) {  // a file that cannot be read again is never taken for unchanged
             stamps.clear();
             return;
         }
+        stamps.push_back(*stamp);
     }
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,9 +14,11 @@ namespace rw::content {
 /// A scene file read, checked and its references resolved: all that instantiate() needs. Loads of the same
 /// file share it for as long as the scene file and its prefab files stay as they were read.
 struct ReadScene {
+    /// A file's contents in brief: its length and a hash of its bytes (a write time may not change between
+    /// two quick writes).
     struct Stamp {
-        std::filesystem::file_time_type written;
-        uintmax_t size = 0;
+        size_t size = 0;
+        size_t hash = 0;
         bool operator==(const Stamp&) const = default;
     };
     SceneDef def;
