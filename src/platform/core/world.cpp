@@ -1,6 +1,7 @@
 #include "platform/core/world.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/core/check.hpp"
 #include "platform/core/engine.hpp"
@@ -228,9 +229,19 @@ void World::compactPhases() {
 void World::dispatchContact(ObjectRef target, ContactKind kind, const Contact& contact) {
     GameObject* o = get(target);
     if (!o || !o->activeInHierarchy()) return;
-    std::vector<uint64_t> ids;
-    for (const auto& c : o->m_components) ids.push_back(c->m_id);
-    for (uint64_t id : ids) {
+    // The ids first: a callback may add or remove components. Contacts come by the thousand a second, and an
+    // object seldom has more than a few components, so they fit on the stack.
+    constexpr size_t kOnStack = 16;
+    uint64_t onStack[kOnStack];
+    std::vector<uint64_t> onHeap;
+    const size_t count = o->m_components.size();
+    uint64_t* ids = onStack;
+    if (count > kOnStack) {
+        onHeap.resize(count);
+        ids = onHeap.data();
+    }
+    for (size_t i = 0; i < count; ++i) ids[i] = o->m_components[i]->m_id;
+    for (uint64_t id : std::span(ids, count)) {
         Component* c = component(id);
         if (!c || c->m_pendingDestroy) continue;
         if (!get(target) || !o->activeInHierarchy()) return;  // a callback deactivated or destroyed it
