@@ -86,7 +86,7 @@ bool Autoplay::succeeded(const StateLines& state) const {
 }
 
 std::string Autoplay::verdict(const StateLines& state, const RunFigures& run) const {
-    const std::string figures = fmt::format("{:.1f} s game time, {:.1f} s real time, {} frames, {:.3f} s wall",
+    const std::string figures = fmt::format("{:.1f} s game time, {:.1f} s real time, {} frames, {:.4f} s wall",
                                             run.gameSeconds, run.realSeconds, run.frames, run.wallSeconds);
     if (succeeded(state)) return fmt::format("{} complete: {}", m_what, figures);
     std::string why;
