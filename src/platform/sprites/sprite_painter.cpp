@@ -147,9 +147,11 @@ const std::vector<SpritePainter::Item>& SpritePainter::items(World& world) {
 void SpritePainter::paint(Screen2D& screen) {
     World& world = screen.engine().world();
     const SpriteCamera* camera = nullptr;
+    const std::vector<Item>& all = items(world);
     std::vector<Entry> entries;
+    entries.reserve(all.size());
     const bool painted = screen.painting();
-    for (const Item& item : items(world)) {
+    for (const Item& item : all) {
         if (!camera && item.camera && item.camera->enabled()) camera = item.camera;
         const Sprite* s = item.sprite;
         const SpriteLabel* l = item.label;
