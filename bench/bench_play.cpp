@@ -130,9 +130,17 @@ void BM_ReadPlayControls(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPlayControls)->Unit(benchmark::kNanosecond);
 
+// The play scene loaded from its files (/0), and loaded again once read (/1: the level after a level, or a
+// level again after the menu).
 void BM_PlaySceneLoad(benchmark::State& state) {
     Play p;
+    const bool readBefore = state.range(0) != 0;
     for (auto _ : state) {
+        if (!readBefore) {
+            state.PauseTiming();
+            p.engine.scenes().setReader(std::make_shared<rw::YamlSceneReader>(p.engine.types()));
+            state.ResumeTiming();
+        }
         if (const rw::Status loaded = p.engine.scenes().loadNow(p.scene); !loaded) {
             state.SkipWithError(loaded.error().c_str());
             return;
@@ -142,6 +150,6 @@ void BM_PlaySceneLoad(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PlaySceneLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaySceneLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
