@@ -16,8 +16,6 @@ namespace {
 /// Deeper nesting than any scene needs; the readers above walk the tree recursively, so a file of thousands
 /// of brackets must be refused here rather than run them out of stack.
 constexpr size_t kMaxDepth = 500;
-/// Our largest file is a few dozen kilobytes; these keep a small hostile file from asking for gigabytes.
-constexpr size_t kMaxFileBytes = 4 << 20;
 /// Nodes the tree would hold with every alias written out: the readers above copy what an alias names, so a
 /// few lines of aliases of aliases would otherwise ask for billions of objects.
 constexpr size_t kMaxExpandedNodes = 1'000'000;
@@ -222,7 +220,7 @@ private:
 };
 
 YamlDocument::YamlDocument(std::string path) : m_path(std::move(path)) {
-    const Result<std::string> text = readTextFile(m_path, kMaxFileBytes);
+    const Result<std::string> text = readTextFile(m_path, YamlDocument::kMaxFileBytes);
     // The reader's message starts with the path; ContentError adds it again with the line.
     if (!text) {
         const std::string& error = text.error();

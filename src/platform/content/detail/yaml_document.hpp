@@ -44,6 +44,10 @@ private:
 /// One YAML file. Nodes live as long as the document; an alias shares the anchored node.
 class YamlDocument {
 public:
+    /// The largest file read. Our largest is a few dozen kilobytes; this keeps a hostile file from asking for
+    /// gigabytes.
+    static constexpr size_t kMaxFileBytes = 4 << 20;
+
     /// Reads and parses the file; a ContentError naming file:line when it cannot be read or is malformed.
     explicit YamlDocument(std::string path);
     /// Parses text that came from `path` (the name is used in messages only).

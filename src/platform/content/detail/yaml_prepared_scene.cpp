@@ -1,12 +1,11 @@
 #include "platform/content/detail/yaml_prepared_scene.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "platform/content/detail/guarded.hpp"
+#include "platform/core/text_file.hpp"
 #include "platform/core/world.hpp"
 
 namespace rw::content {
@@ -19,36 +18,20 @@ size_t countObjects(const ObjectDef& o) {
     return n;
 }
 
-std::optional<ReadScene::Stamp> stampOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return ReadScene::Stamp{bytes.size(), std::hash<std::string_view>{}(bytes)};
+/// Every file's stamp, in order; nothing when one of them cannot be read, so it is never taken for unchanged.
+std::optional<std::vector<ReadScene::Stamp>> stampsOf(const std::deque<std::string>& files) {
+    std::vector<ReadScene::Stamp> stamps;
+    for (const std::string& file : files) {
+        const Result<std::string> bytes = readTextFile(file, YamlDocument::kMaxFileBytes);
+        if (!bytes) return std::nullopt;
+        stamps.push_back({bytes->size(), std::hash<std::string_view>{}(*bytes)});
+    }
+    return stamps;
 }
 
 }  // namespace
 
-bool ReadScene::unchanged() const {
-    if (stamps.size() != def.files.size()) return false;
-    for (size_t i = 0; i < stamps.size(); ++i) {
-        const std::optional<Stamp> now = stampOf(def.files[i]);
-        if (!now || !(*now == stamps[i])) return false;
-    }
-    return true;
-}
-
-void ReadScene::stampFiles() {
-    stamps.clear();
-    for (const std::string& file : def.files) {
-        const std::optional<Stamp> stamp = stampOf(file);
-        if (!stamp) {  // a file that cannot be read again is never taken for unchanged
-            stamps.clear();
-            return;
-        }
-        stamps.push_back(*stamp);
-    }
-}
+bool ReadScene::unchanged() const { return stamps && stampsOf(def.files) == stamps; }
 
 YamlPreparedScene::YamlPreparedScene(const TypeRegistry& types, std::string path, Report report, Keep keep)
     : m_types(types), m_report(std::move(report)), m_keep(std::move(keep)), m_reading(std::make_shared<ReadScene>()) {
@@ -71,7 +54,7 @@ void YamlPreparedScene::step() {
         case Step::Objects: parseSlice(); break;
         case Step::Resolve: {
             m_reading->flat = resolveReferences(m_reading->def);
-            m_reading->stampFiles();
+            m_reading->stamps = stampsOf(m_reading->def.files);
             m_parser.reset();
             m_doc.reset();
             m_read = std::move(m_reading);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,10 @@ struct ReadScene {
     };
     SceneDef def;
     std::vector<FlatObject> flat;
-    std::vector<Stamp> stamps;  ///< of def.files, when the reading ended
+    std::optional<std::vector<Stamp>> stamps;  ///< of def.files when the reading ended; none if one was unreadable
 
-    /// Every file of the scene as it was when read (false when one is gone or cannot be looked at).
+    /// Every file of the scene as it was when read (false when one is gone or cannot be read).
     bool unchanged() const;
-    void stampFiles();
 };
 
 /// One scene file on its way in: read, then objects checked a slice at a time, then references resolved;
