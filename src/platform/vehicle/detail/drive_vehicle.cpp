@@ -63,20 +63,14 @@ void DriveVehicle::beforeStep() {
 }
 
 void DriveVehicle::updateAction(btCollisionWorld* world, btScalar step) {
-    m_collisionWorld = world;
-    updateVehicle(step);
-}
-
-void DriveVehicle::updateVehicle(btScalar step) {
-    btRigidBody* chassis = getRigidBody();
     if (m_resting) {
         // A moving body ran into it in this step: Bullet woke the chassis after gravity had been given out, so
         // its springs would push it up unopposed; they take over from the next step.
-        if (chassis->isActive()) wake();
+        if (getRigidBody()->isActive()) wake();
         return;
     }
-    driveWheels(step);
-    if (m_collisionWorld) considerRest(*m_collisionWorld, step);
+    updateVehicle(step);
+    considerRest(*world, step);
 }
 
 void DriveVehicle::considerRest(const btCollisionWorld& world, btScalar step) {
@@ -126,7 +120,7 @@ void DriveVehicle::wake() {
     m_stillSeconds = 0;
 }
 
-void DriveVehicle::driveWheels(btScalar step) {
+void DriveVehicle::updateVehicle(btScalar step) {
     const int count = std::max(1, int(std::ceil(step / kWheelStep - btScalar(1e-4))));
     const btScalar h = step / btScalar(count);
     btRigidBody* chassis = getRigidBody();

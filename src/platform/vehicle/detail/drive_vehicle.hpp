@@ -44,6 +44,7 @@ public:
     DriveVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, PhysicsWorld& world, RayQuery groundQuery);
     /// At every physics step once the step's forces, brakes and steering are set, before Bullet moves anything.
     void beforeStep();
+    /// Bullet's call each step: the wheels' steps, or nothing while it rests.
     void updateAction(btCollisionWorld* world, btScalar step) override;
     void updateVehicle(btScalar step) override;
     bool resting() const { return m_resting; }
@@ -64,7 +65,6 @@ private:
     };
     bool controlsAre(const Controls& c) const;
     void copyControls(Controls& c) const;
-    void driveWheels(btScalar step);
     void updateWheels(btScalar step);
     /// After a step the wheels drove: rests once the chassis has stood long enough, left alone.
     void considerRest(const btCollisionWorld& world, btScalar step);
@@ -73,7 +73,6 @@ private:
     void wake();
 
     GroundRaycaster m_raycaster;
-    const btCollisionWorld* m_collisionWorld = nullptr;
     bool m_resting = false;
     btScalar m_stillSeconds = 0;
     btTransform m_lastPose = btTransform::getIdentity();
