@@ -20,8 +20,7 @@ namespace {
 struct Entry {
     int order = 0;
     float z = 0;
-    size_t walk = 0;
-    GameObject* object = nullptr;
+    const SpritePainter::Item* item = nullptr;
     bool stick = false;
 };
 
@@ -36,9 +35,10 @@ public:
         : m_screen(screen), m_view(camera.view(screen.screenSize())), m_layer(camera.layer),
           m_lib(screen.sprites()) {}
 
-    void draw(GameObject& o) {
-        Sprite* sprite = o.getComponent<Sprite>();
-        SpriteButton* button = o.getComponent<SpriteButton>();
+    void draw(const SpritePainter::Item& item) {
+        const GameObject& o = *item.object;
+        const Sprite* sprite = item.sprite;
+        const SpriteButton* button = item.button;
         Rect2D rect;
         bool haveRect = false;
         if (sprite) {
@@ -48,7 +48,7 @@ public:
             haveRect = true;
             if (m_screen.painting() && sprite->enabled() && sprite->visible) drawSprite(*sprite, button, a, b);
         }
-        if (auto* label = o.getComponent<SpriteLabel>(); label && label->enabled() && label->visible) drawLabel(*label);
+        if (const SpriteLabel* label = item.label; label && label->enabled() && label->visible) drawLabel(*label);
         if (button && button->enabled()) {
             if (!haveRect) {
                 const Vec3 p = o.position(), s = o.lossyScale();
@@ -61,7 +61,7 @@ public:
         }
     }
 
-    void drawJoystick(Joystick& j) {
+    void drawJoystick(const Joystick& j) {
         const Vec3 p = j.gameObject().position();
         const float s = std::abs(j.gameObject().lossyScale().x);
         const Vec2 c(p.x, p.y);
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    void drawSprite(Sprite& sprite, const SpriteButton* button, Vec2 a, Vec2 b) {
+    void drawSprite(const Sprite& sprite, const SpriteButton* button, Vec2 a, Vec2 b) {
         SpriteHandle h = sprite.handle();
         const bool pressed = button && button->enabled() && button->held();
         if (pressed && !button->pressedSprite.empty())
@@ -164,8 +164,8 @@ void SpritePainter::paint(Screen2D& screen) {
         // Most objects of a play scene are 3D ones: only the drawn need their place.
         if (drawn || stick) {
             const float z = item.object->position().z;
-            if (drawn) entries.push_back({s ? s->sortingOrder : l ? l->sortingOrder : 0, z, item.walk, item.object, false});
-            if (stick) entries.push_back({item.stick->sortingOrder, z, item.walk, item.object, true});
+            if (drawn) entries.push_back({s ? s->sortingOrder : l ? l->sortingOrder : 0, z, &item, false});
+            if (stick) entries.push_back({item.stick->sortingOrder, z, &item, true});
         }
     }
     if (!camera) return;
@@ -173,12 +173,12 @@ void SpritePainter::paint(Screen2D& screen) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
-        return a.walk < b.walk;
+        return a.item->walk < b.item->walk;
     });
     Painting painting(screen, *camera);
     for (const Entry& e : entries) {
-        if (e.stick) painting.drawJoystick(*e.object->getComponent<Joystick>());
-        else painting.draw(*e.object);
+        if (e.stick) painting.drawJoystick(*e.item->stick);
+        else painting.draw(*e.item);
     }
 }
 

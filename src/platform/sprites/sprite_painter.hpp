@@ -16,7 +16,6 @@ class SpritePainter : public ScreenPainter {
 public:
     void paint(Screen2D& screen) override;
 
-private:
     /// An object of the walk with the components the painter reads; they stay while the world's structure does.
     struct Item {
         GameObject* object;
@@ -27,6 +26,8 @@ private:
         const SpriteButton* button;
         const Joystick* stick;
     };
+
+private:
     const std::vector<Item>& items(World& world);
 
     ActiveWalkCache m_walk;
