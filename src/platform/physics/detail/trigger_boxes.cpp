@@ -10,7 +10,8 @@ bool boxesOverlap(const btTransform& a, const btVector3& halfA, const btTransfor
     // from deciding anything.
     const btMatrix3x3& ba = a.getBasis();
     const btMatrix3x3 r = ba.transposeTimes(b.getBasis());
-    const btVector3 t = (b.getOrigin() - a.getOrigin()) * ba;
+    const btVector3 apart = b.getOrigin() - a.getOrigin();
+    const btVector3 t = apart * ba;
     btScalar absR[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) absR[i][j] = btFabs(r[i][j]) + btScalar(1e-6);
@@ -41,7 +42,6 @@ bool boxesOverlap(const btTransform& a, const btVector3& halfA, const btTransfor
     }
     // The face of least overlap gives the way apart, from B towards A.
     const btVector3 axis = faceOfA >= 0 ? ba.getColumn(faceOfA) : b.getBasis().getColumn(faceOfB);
-    const btVector3 apart = b.getOrigin() - a.getOrigin();
     normalOnB = apart.dot(axis) > 0 ? -axis : axis;
     return true;
 }
