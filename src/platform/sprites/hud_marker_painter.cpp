@@ -27,6 +27,7 @@ void HudMarkerPainter::paint(Screen2D& screen) {
         auto* manager = v.object->getComponent<HudMarkerManager>();
         if (!manager->enabled()) continue;
         manager->place(screen.sceneProjection(), screen.screenSize());
+        if (!screen.painting()) continue;  // placed, as the game may ask where; nothing to draw, nothing to press
         const float size = manager->iconSize * screen.screenSize().y / 720.f;
         for (const MarkerPlacement& p : manager->placements()) {
             const HudMarker* m = manager->marker(p.index);

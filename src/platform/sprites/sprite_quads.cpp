@@ -6,7 +6,6 @@ namespace rw {
 
 void drawSpriteQuads(Screen2D& screen, int layer, const SpriteFrame& frame, Rect2D r, Color color,
                      float pixelsPerPoint, bool flipX, bool flipY) {
-    if (!screen.painting()) return;  // nothing is drawn: the slices would be thrown away
     Vec2 uv0 = frame.uvMin, uv1 = frame.uvMax;
     if (flipX) std::swap(uv0.x, uv1.x);
     if (flipY) std::swap(uv0.y, uv1.y);
